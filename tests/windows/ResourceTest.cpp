@@ -2,6 +2,7 @@
 #include "tests/windows/Support.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -126,15 +127,28 @@ TEST(Resources, TitleBitmapIs110By94With256ColoursWhiteOnBlack)
     EXPECT_EQ(94, header.biHeight);
     EXPECT_EQ(8, header.biBitCount);
     EXPECT_TRUE(header.biClrUsed == 0 || header.biClrUsed == 256);
-    const RGBQUAD* palette = reinterpret_cast<const RGBQUAD*>(data + header.biSize);
-    const BYTE* pixels = reinterpret_cast<const BYTE*>(palette + 256);
+
+    // The pixels as the picture control gets them: loaded the way a static
+    // loads its bitmap, read back through GDI whatever the encoding.
+    HBITMAP bitmap = static_cast<HBITMAP>(
+        ::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_TITLE), IMAGE_BITMAP, 0, 0, 0));
+    ASSERT_NE(nullptr, bitmap);
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = 110;
+    format.bmiHeader.biHeight = -94;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<RGBQUAD> pixels(110 * 94);
+    HDC screen = ::GetDC(nullptr);
+    EXPECT_EQ(94, ::GetDIBits(screen, bitmap, 0, 94, pixels.data(), &format, DIB_RGB_COLORS));
+    ::ReleaseDC(nullptr, screen);
+    ::DeleteObject(bitmap);
     int white = 0, black = 0;
-    for (int row = 0; row < 94; ++row) {
-        for (int column = 0; column < 110; ++column) {
-            const RGBQUAD& colour = palette[pixels[row * 112 + column]];
-            int sum = colour.rgbRed + colour.rgbGreen + colour.rgbBlue;
-            (sum == 0 ? black : sum == 3 * 255 ? white : sum) += 1;
-        }
+    for (const RGBQUAD& colour : pixels) {
+        int sum = colour.rgbRed + colour.rgbGreen + colour.rgbBlue;
+        (sum == 0 ? black : sum == 3 * 255 ? white : sum) += 1;
     }
     EXPECT_EQ(110 * 94, white + black);  // nothing but white and black
     EXPECT_GT(white, 300);                // letters, not a speck

@@ -14,9 +14,6 @@
 namespace {
 
 const int kFiles = 10000;
-// Each shortcut goes through the shell's link object and its save, far
-// slower under Wine than a copy or a move: links soak with fewer files.
-const int kLinkFiles = 1000;
 const int kCycles = 1000;
 
 std::string FileName(int index) { return "file" + std::to_string(index) + ".txt"; }
@@ -33,11 +30,10 @@ protected:
 TEST_P(SoakDropTest, ThousandsOfFilesInOneDrop)
 {
     const DWORD type = GetParam();
-    const int files = type == 0 ? kLinkFiles : kFiles;
     ::CreateDirectoryA(m_sources.c_str(), nullptr);
     ::CreateDirectoryA(m_classFolder.c_str(), nullptr);
     std::vector<std::string> paths;
-    for (int i = 0; i < files; ++i) {
+    for (int i = 0; i < kFiles; ++i) {
         paths.push_back(m_sources + "\\" + FileName(i));
         WriteFileBytes(paths.back(), FileBytes(i));
     }
@@ -51,9 +47,9 @@ TEST_P(SoakDropTest, ThousandsOfFilesInOneDrop)
 
     EXPECT_TRUE(watcher.Boxes().empty());
     std::vector<std::string> placed = FolderEntries(m_destination);
-    ASSERT_EQ(static_cast<size_t>(files), placed.size());
+    ASSERT_EQ(static_cast<size_t>(kFiles), placed.size());
     int wrong = 0;
-    for (int i = 0; i < files; ++i) {
+    for (int i = 0; i < kFiles; ++i) {
         std::string name = FileName(i);
         if (type == 0) {
             name = name.substr(0, name.size() - 4) + ".lnk";
@@ -72,8 +68,8 @@ TEST_P(SoakDropTest, ThousandsOfFilesInOneDrop)
     if (type == 2) {
         EXPECT_TRUE(left.empty()) << left.size();
     } else {
-        ASSERT_EQ(static_cast<size_t>(files), left.size());
-        for (int i = 0; i < files; i += 97)
+        ASSERT_EQ(static_cast<size_t>(kFiles), left.size());
+        for (int i = 0; i < kFiles; i += 97)
             EXPECT_EQ(FileBytes(i), ReadFileBytes(paths[static_cast<size_t>(i)]));
     }
 }

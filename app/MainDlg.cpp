@@ -121,21 +121,29 @@ void CMainDlg::OnCancel()
 
 void CMainDlg::OnDropFiles(HDROP hDropInfo)
 {
-    char path[MAX_PATH] = "";
-    ::DragQueryFileA(hDropInfo, 0, path, MAX_PATH);
-    CString dropped(path);
-    CString baseFolder = dropped;
-    if (dropped.Find('.') >= 0) {
-        CFileFind finder;
-        if (finder.FindFile(dropped)) {
-            finder.FindNextFile();
-            // The found name, as the file system spells it, and its backslash.
-            baseFolder = dropped.Left(dropped.GetLength() - finder.GetFileName().GetLength() - 1);
-        }
+    // A path too long for the buffer would come back cut short and name
+    // another folder: the base folder then stays as it was.
+    if (::DragQueryFileA(hDropInfo, 0, nullptr, 0) < MAX_PATH) {
+        char path[MAX_PATH] = "";
+        ::DragQueryFileA(hDropInfo, 0, path, MAX_PATH);
+        m_strBaseFolder = BaseFolderOfDroppedPath(path);
+        UpdateData(FALSE);
     }
-    m_strBaseFolder = baseFolder;
-    UpdateData(FALSE);
     ::DragFinish(hDropInfo);
+}
+
+CString CMainDlg::BaseFolderOfDroppedPath(const CString& dropped)
+{
+    if (dropped.Find('.') < 0)
+        return dropped;
+    CFileFind finder;
+    if (!finder.FindFile(dropped))
+        return dropped;
+    // The found item's folder: its name and the backslash before it come
+    // off. The cut is made at the last backslash of the path as dropped, not
+    // by the length of the found name, which differs where the file system
+    // spells the item otherwise (a short name, trailing dots or spaces).
+    return dropped.Left(dropped.ReverseFind('\\'));
 }
 
 void CMainDlg::OnBrowseBaseFolder()

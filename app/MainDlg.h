@@ -42,6 +42,7 @@ protected:
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnDropFiles(HDROP hDropInfo);
+    static CString BaseFolderOfDroppedPath(const CString& dropped);
     void OnContextMenu(HWND hWnd, CPoint point);
     void OnClassButton1() { ShowClassWindow(1, SW_SHOW); }
     void OnClassButton2() { ShowClassWindow(2, SW_SHOW); }

@@ -48,6 +48,31 @@ TEST_F(MainDropTest, TheFoundNameIsCutAsTheFileSystemSpellsIt)
     EXPECT_EQ(m_files / "PLAIN", Drop({m_files / "PLAIN\\REPORT.TXT"}));
 }
 
+// Where the dropped spelling and the file system's differ in length, the
+// base folder is still the folder the path names, as dropped.
+TEST_F(MainDropTest, TheCutFallsAtTheDroppedPathsLastBackslash)
+{
+    EXPECT_EQ(m_files / "plain", Drop({m_files / "plain\\report.txt."}));  // the file system drops the dot
+    EXPECT_EQ(m_files / "plain", Drop({m_files / "plain\\report.txt "}));  // and the space
+
+    WriteFileBytes(m_files / "plain\\a rather long name.text", "x");
+    char shortPath[MAX_PATH] = "";
+    ::GetShortPathNameA((m_files / "plain\\a rather long name.text").c_str(), shortPath, MAX_PATH);
+    std::string dropped = shortPath;
+    ASSERT_NE(std::string::npos, dropped.find('~')) << dropped;
+    EXPECT_EQ(dropped.substr(0, dropped.rfind('\\')), Drop({dropped}));
+}
+
+// A path cut at the buffer's end would name another folder.
+TEST_F(MainDropTest, APathTooLongForTheBufferLeavesTheBaseFolder)
+{
+    const std::string fits = m_files / std::string(MAX_PATH - 1 - m_files.Path().size() - 1, 'n');
+    ASSERT_EQ(static_cast<size_t>(MAX_PATH - 1), fits.size());
+    EXPECT_EQ(fits, Drop({fits}));  // no dot, not found: the whole path
+    EXPECT_EQ(fits, Drop({m_files / std::string(MAX_PATH - m_files.Path().size() - 1, 'm')}));  // 260 bytes
+    EXPECT_EQ(fits, Drop({m_files / std::string(MAX_PATH, 'd') + "\\x.txt"}));
+}
+
 TEST_F(MainDropTest, AFileAtADriveRootGivesTheBareDrive)
 {
     const std::string rootFile = "C:\\fenlow-root-drop.txt";

@@ -105,6 +105,15 @@ DWORD CountOpenHandles()
     return count;
 }
 
+SIZE_T PrivateBytes()
+{
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    ::K32GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                              sizeof counters);
+    return counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
+}
+
 Held Measure()
 {
     HANDLE process = ::GetCurrentProcess();
@@ -113,14 +122,12 @@ Held Measure()
     held.gdi = ::GetGuiResources(process, GR_GDIOBJECTS);
     if (!::GetProcessHandleCount(process, &held.handles) || held.handles == 0)
         held.handles = CountOpenHandles();
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    counters.cb = sizeof counters;
-    ::K32GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-    held.privateBytes = counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
+    held.privateBytes = PrivateBytes();
     return held;
 }
 
-void ExpectFlat(const Held& before, const Held& after, const char* what)
+// platformGrowth: what the system itself keeps for the same openings.
+void ExpectFlat(const Held& before, const Held& after, const char* what, SIZE_T platformGrowth = 0)
 {
     std::cout << what << ": USER " << before.user << " -> " << after.user << ", GDI " << before.gdi << " -> "
               << after.gdi << ", handles " << before.handles << " -> " << after.handles << ", private bytes "
@@ -132,8 +139,8 @@ void ExpectFlat(const Held& before, const Held& after, const char* what)
     EXPECT_LE(after.handles, before.handles + 16) << what;
     EXPECT_NE(0u, after.handles) << what;
     EXPECT_NE(0u, after.privateBytes) << what;
-    // A kilobyte lost per opening would be a megabyte.
-    EXPECT_LE(after.privateBytes, before.privateBytes + 512 * 1024) << what;
+    // 64 bytes lost per opening would be 64 KB.
+    EXPECT_LE(after.privateBytes, before.privateBytes + platformGrowth + 64 * 1024) << what;
 }
 
 const wchar_t kVersionCaption[] = L"Fenlowのﾊﾞｰｼﾞｮﾝ情報";
@@ -180,6 +187,27 @@ protected:
         ASSERT_EQ(closed + 1, g_closed);
         PumpPending();
     }
+
+    // The version box's template as a plain modal dialog, nothing of the
+    // program behind it.
+    void BareVersionTemplateCycle()
+    {
+        int closed = g_closed;
+        UINT_PTR timer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, CloseModalTick);
+        ::DialogBoxParamA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDD_VERSION), MainWindow(), BareDialogProc, 0);
+        ::KillTimer(nullptr, timer);
+        ASSERT_EQ(closed + 1, g_closed);
+        PumpPending();
+    }
+
+    static INT_PTR CALLBACK BareDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+    {
+        if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+            ::EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        return message == WM_INITDIALOG;
+    }
 };
 
 TEST_F(SoakWindowTest, ClassWindowsOpenAndCloseAThousandTimes)
@@ -205,14 +233,29 @@ TEST_F(SoakWindowTest, OptionDialogOpensAndClosesAThousandTimes)
     EXPECT_TRUE(::IsWindowEnabled(MainWindow()));
 }
 
+// Wine keeps some bytes for every opening of the version box's template, as
+// a bare dialog on it with none of the program behind shows: the version
+// box may grow by what the bare template grows, and no more.
 TEST_F(SoakWindowTest, VersionBoxOpensAndClosesAThousandTimes)
 {
     for (int i = 0; i < 20; ++i)
         ModalCycle(ID_VERSION_INFO);
+    // Until the heap's free space is used up: otherwise the first thousand
+    // measured would grow less than the second for the same openings.
+    const SIZE_T start = PrivateBytes();
+    for (int i = 0; i < kCycles && PrivateBytes() < start + 8 * 1024 && !HasFatalFailure(); ++i)
+        BareVersionTemplateCycle();
+    const SIZE_T bareBefore = PrivateBytes();
+    for (int i = 0; i < kCycles && !HasFatalFailure(); ++i)
+        BareVersionTemplateCycle();
+    const SIZE_T bareAfter = PrivateBytes();
+    const SIZE_T bareGrowth = bareAfter > bareBefore ? bareAfter - bareBefore : 0;
+    std::cout << "bare version template: private bytes " << bareBefore << " -> " << bareAfter << "\n";
+
     Held before = Measure();
     for (int i = 0; i < kCycles && !HasFatalFailure(); ++i)
         ModalCycle(ID_VERSION_INFO);
-    ExpectFlat(before, Measure(), "version box");
+    ExpectFlat(before, Measure(), "version box", bareGrowth);
     EXPECT_TRUE(::IsWindowEnabled(MainWindow()));
 }
 

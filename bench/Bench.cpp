@@ -1,7 +1,8 @@
 // Times Fenlow's classify path against the bare platform operation and the
 // least work the classifier must do per file, start-up against a trivial
-// dialog program, and the footprint. Prints figures; asserts nothing.
-// Usage: fenlow_bench FENLOW_EXE TRIVIAL_EXE
+// dialog program and against the nine dialogs Fenlow must create, and the
+// footprint. Prints figures; asserts nothing.
+// Usage: fenlow_bench FENLOW_EXE TRIVIAL_EXE NINE_DIALOGS_EXE [--start-up]
 #include "app/MainDlg.h"
 #include "classify/ClassDlg.h"
 #include "res/resource.h"
@@ -364,27 +365,43 @@ double StartOnce(const std::string& exe, const std::string& startDir, Memory* me
     return shown;
 }
 
-Stats g_startFenlow, g_startTrivial;
+Stats g_startFenlow, g_startTrivial, g_startNine;
 Memory g_childStarted;
 
-void RunStartUp(const std::string& root, const std::string& fenlow, const std::string& trivial, int count)
+void RunStartUp(const std::string& root, const std::string& fenlow, const std::string& trivial,
+                const std::string& nine, int count)
 {
     std::string startDir = root + "\\start";
     ::CreateDirectoryA(startDir.c_str(), nullptr);
     StartOnce(fenlow, startDir, nullptr);  // warms the caches
     StartOnce(trivial, startDir, nullptr);
-    std::vector<double> fenlowSamples, trivialSamples;
+    StartOnce(nine, startDir, nullptr);
+    std::vector<double> fenlowSamples, trivialSamples, nineSamples;
     for (int i = 0; i < count; ++i) {
         double a = StartOnce(fenlow, startDir, i == 0 ? &g_childStarted : nullptr);
         double b = StartOnce(trivial, startDir, nullptr);
-        if (a < 0 || b < 0)
+        double c = StartOnce(nine, startDir, nullptr);
+        if (a < 0 || b < 0 || c < 0)
             ++g_failures;
         fenlowSamples.push_back(a);
         trivialSamples.push_back(b);
+        nineSamples.push_back(c);
     }
     RemoveTree(startDir);
     g_startFenlow = StatsOf(fenlowSamples);
     g_startTrivial = StatsOf(trivialSamples);
+    g_startNine = StatsOf(nineSamples);
+}
+
+void PrintStartUp()
+{
+    std::printf("\nStart-up to the main window visible, median of 10 warm starts (ms): Fenlow.exe %.1f (min %.1f, "
+                "max %.1f); trivial dialog %.1f (min %.1f, max %.1f): %.2f x; Fenlow's nine dialogs alone %.1f (min "
+                "%.1f, max %.1f): %.2f x\n",
+                g_startFenlow.median / 1000, g_startFenlow.min / 1000, g_startFenlow.max / 1000,
+                g_startTrivial.median / 1000, g_startTrivial.min / 1000, g_startTrivial.max / 1000,
+                g_startFenlow.median / g_startTrivial.median, g_startNine.median / 1000, g_startNine.min / 1000,
+                g_startNine.max / 1000, g_startFenlow.median / g_startNine.median);
 }
 
 // The parts of the per-file work, each alone.
@@ -460,10 +477,11 @@ void PrintRow(const Row& row)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::printf("usage: fenlow_bench FENLOW_EXE TRIVIAL_EXE\n");
+    if (argc < 4) {
+        std::printf("usage: fenlow_bench FENLOW_EXE TRIVIAL_EXE NINE_DIALOGS_EXE [--start-up]\n");
         return 2;
     }
+    const bool startUpOnly = argc > 4 && std::strcmp(argv[4], "--start-up") == 0;
     AfxWinInit(::GetModuleHandleA(nullptr));
     char temp[MAX_PATH];
     ::GetTempPathA(MAX_PATH, temp);
@@ -471,51 +489,53 @@ int main(int argc, char** argv)
     RemoveTree(root);
     ::CreateDirectoryA(root.c_str(), nullptr);
 
-    // The program as at its launch, in a start directory of its own: Classify
-    // reads its settings through the application object.
-    std::string startDir = root + "\\program";
-    ::CreateDirectoryA(startDir.c_str(), nullptr);
-    ::SetCurrentDirectoryA(startDir.c_str());
-    if (!AfxGetApp()->InitInstance()) {
-        std::printf("the program did not start\n");
-        return 1;
+    if (!startUpOnly) {
+        // The program as at its launch, in a start directory of its own:
+        // Classify reads its settings through the application object.
+        std::string startDir = root + "\\program";
+        ::CreateDirectoryA(startDir.c_str(), nullptr);
+        ::SetCurrentDirectoryA(startDir.c_str());
+        if (!AfxGetApp()->InitInstance()) {
+            std::printf("the program did not start\n");
+            return 1;
+        }
+        g_inProcessStarted = MemoryOf(::GetCurrentProcess());
+
+        ::CoInitialize(nullptr);  // once for the bare shortcuts; Classify starts its own per call
+        RunPlacement(root, "Link, 1,000 x 1 KB", kLinkKind, 1000, 1024);
+        RunPlacement(root, "Copy, 1,000 x 1 KB", kCopyKind, 1000, 1024);
+        RunPlacement(root, "Move, 1,000 x 1 KB", kMoveKind, 1000, 1024);
+        RunPlacement(root, "Copy, 20 x 20 MB", kCopyKind, 20, 20u << 20);
+        ::CoUninitialize();
+        RunDrop(root, 1000, 5);
+        ::DestroyWindow(AfxGetMainWnd()->m_hWnd);
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
     }
-    g_inProcessStarted = MemoryOf(::GetCurrentProcess());
-
-    ::CoInitialize(nullptr);  // once for the bare shortcuts; Classify starts its own per call
-    RunPlacement(root, "Link, 1,000 x 1 KB", kLinkKind, 1000, 1024);
-    RunPlacement(root, "Copy, 1,000 x 1 KB", kCopyKind, 1000, 1024);
-    RunPlacement(root, "Move, 1,000 x 1 KB", kMoveKind, 1000, 1024);
-    RunPlacement(root, "Copy, 20 x 20 MB", kCopyKind, 20, 20u << 20);
-    ::CoUninitialize();
-    RunDrop(root, 1000, 5);
-    ::DestroyWindow(AfxGetMainWnd()->m_hWnd);
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        ::DispatchMessageA(&msg);
     ::SetCurrentDirectoryA(root.c_str());
-    RunStartUp(root, argv[1], argv[2], 10);
+    RunStartUp(root, argv[1], argv[2], argv[3], 10);
 
-    std::printf("Per file, microseconds. full: Fenlow's classify path; bare: the platform operation alone;\n"
-                "minimum: bare + the settings read, folder check and source look-up every file needs.\n\n");
-    std::printf("%-38s| %26s | %26s | %26s | %7s %7s\n", "", "full", "bare", "minimum", "/bare", "/min");
-    std::printf("%-38s| %8s %8s %8s | %8s %8s %8s | %8s %8s %8s |\n", "", "median", "min", "max", "median", "min",
-                "max", "median", "min", "max");
-    for (const Row& row : g_rows)
-        PrintRow(row);
-    std::printf("\nStart-up to the main window visible, 10 warm starts (ms): Fenlow.exe %.1f (min %.1f, max %.1f), "
-                "trivial dialog %.1f (min %.1f, max %.1f): %.2f x\n",
-                g_startFenlow.median / 1000, g_startFenlow.min / 1000, g_startFenlow.max / 1000,
-                g_startTrivial.median / 1000, g_startTrivial.min / 1000, g_startTrivial.max / 1000,
-                g_startFenlow.median / g_startTrivial.median);
+    if (!startUpOnly) {
+        std::printf("Per file, microseconds. full: Fenlow's classify path; bare: the platform operation alone;\n"
+                    "minimum: bare + the settings read, folder check and source look-up every file needs.\n\n");
+        std::printf("%-38s| %26s | %26s | %26s | %7s %7s\n", "", "full", "bare", "minimum", "/bare", "/min");
+        std::printf("%-38s| %8s %8s %8s | %8s %8s %8s | %8s %8s %8s |\n", "", "median", "min", "max", "median",
+                    "min", "max", "median", "min", "max");
+        for (const Row& row : g_rows)
+            PrintRow(row);
+    }
+    PrintStartUp();
     std::printf("\nMemory (KB)                                   private bytes  peak working set\n");
     std::printf("  Fenlow.exe after start-up                   %10.0f  %10.0f\n", g_childStarted.privateKB,
                 g_childStarted.peakWorkingSetKB);
-    std::printf("  in process (bench + program), after start-up %9.0f  %10.0f\n", g_inProcessStarted.privateKB,
-                g_inProcessStarted.peakWorkingSetKB);
-    std::printf("  in process, after 5 drops of 1,000 files     %9.0f  %10.0f\n", g_inProcessDropped.privateKB,
-                g_inProcessDropped.peakWorkingSetKB);
-    RunParts(root, 1000);
+    if (!startUpOnly) {
+        std::printf("  in process (bench + program), after start-up %9.0f  %10.0f\n", g_inProcessStarted.privateKB,
+                    g_inProcessStarted.peakWorkingSetKB);
+        std::printf("  in process, after 5 drops of 1,000 files     %9.0f  %10.0f\n", g_inProcessDropped.privateKB,
+                    g_inProcessDropped.peakWorkingSetKB);
+        RunParts(root, 1000);
+    }
     RemoveTree(root);
     if (g_failures != 0)
         std::printf("\n%d operations failed\n", g_failures);

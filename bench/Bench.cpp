@@ -368,8 +368,10 @@ double StartOnce(const std::string& exe, const std::string& startDir, Memory* me
 Stats g_startFenlow, g_startTrivial, g_startNine;
 Memory g_childStarted;
 
+const int kStarts = 10;
+
 void RunStartUp(const std::string& root, const std::string& fenlow, const std::string& trivial,
-                const std::string& nine, int count)
+                const std::string& nine)
 {
     std::string startDir = root + "\\start";
     ::CreateDirectoryA(startDir.c_str(), nullptr);
@@ -377,7 +379,7 @@ void RunStartUp(const std::string& root, const std::string& fenlow, const std::s
     StartOnce(trivial, startDir, nullptr);
     StartOnce(nine, startDir, nullptr);
     std::vector<double> fenlowSamples, trivialSamples, nineSamples;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < kStarts; ++i) {
         double a = StartOnce(fenlow, startDir, i == 0 ? &g_childStarted : nullptr);
         double b = StartOnce(trivial, startDir, nullptr);
         double c = StartOnce(nine, startDir, nullptr);
@@ -395,10 +397,10 @@ void RunStartUp(const std::string& root, const std::string& fenlow, const std::s
 
 void PrintStartUp()
 {
-    std::printf("\nStart-up to the main window visible, median of 10 warm starts (ms): Fenlow.exe %.1f (min %.1f, "
+    std::printf("\nStart-up to the main window visible, median of %d warm starts (ms): Fenlow.exe %.1f (min %.1f, "
                 "max %.1f); trivial dialog %.1f (min %.1f, max %.1f): %.2f x; Fenlow's nine dialogs alone %.1f (min "
                 "%.1f, max %.1f): %.2f x\n",
-                g_startFenlow.median / 1000, g_startFenlow.min / 1000, g_startFenlow.max / 1000,
+                kStarts, g_startFenlow.median / 1000, g_startFenlow.min / 1000, g_startFenlow.max / 1000,
                 g_startTrivial.median / 1000, g_startTrivial.min / 1000, g_startTrivial.max / 1000,
                 g_startFenlow.median / g_startTrivial.median, g_startNine.median / 1000, g_startNine.min / 1000,
                 g_startNine.max / 1000, g_startFenlow.median / g_startNine.median);
@@ -475,6 +477,57 @@ void PrintRow(const Row& row)
 
 }  // namespace
 
+// The placements and the drop, with the program started in process as at
+// its launch, in a start directory of its own: Classify reads its settings
+// through the application object.
+bool RunInProcess(const std::string& root)
+{
+    std::string startDir = root + "\\program";
+    ::CreateDirectoryA(startDir.c_str(), nullptr);
+    ::SetCurrentDirectoryA(startDir.c_str());
+    if (!AfxGetApp()->InitInstance())
+        return false;
+    g_inProcessStarted = MemoryOf(::GetCurrentProcess());
+
+    ::CoInitialize(nullptr);  // once for the bare shortcuts; Classify starts its own per call
+    RunPlacement(root, "Link, 1,000 x 1 KB", kLinkKind, 1000, 1024);
+    RunPlacement(root, "Copy, 1,000 x 1 KB", kCopyKind, 1000, 1024);
+    RunPlacement(root, "Move, 1,000 x 1 KB", kMoveKind, 1000, 1024);
+    RunPlacement(root, "Copy, 20 x 20 MB", kCopyKind, 20, 20u << 20);
+    ::CoUninitialize();
+    RunDrop(root, 1000, 5);
+    ::DestroyWindow(AfxGetMainWnd()->m_hWnd);
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageA(&msg);
+    ::SetCurrentDirectoryA(root.c_str());
+    return true;
+}
+
+void PrintPlacements()
+{
+    std::printf("Per file, microseconds. full: Fenlow's classify path; bare: the platform operation alone;\n"
+                "minimum: bare + the settings read, folder check and source look-up every file needs.\n\n");
+    std::printf("%-38s| %26s | %26s | %26s | %7s %7s\n", "", "full", "bare", "minimum", "/bare", "/min");
+    std::printf("%-38s| %8s %8s %8s | %8s %8s %8s | %8s %8s %8s |\n", "", "median", "min", "max", "median", "min",
+                "max", "median", "min", "max");
+    for (const Row& row : g_rows)
+        PrintRow(row);
+}
+
+void PrintMemory(bool inProcess)
+{
+    std::printf("\nMemory (KB)                                   private bytes  peak working set\n");
+    std::printf("  Fenlow.exe after start-up                   %10.0f  %10.0f\n", g_childStarted.privateKB,
+                g_childStarted.peakWorkingSetKB);
+    if (!inProcess)
+        return;
+    std::printf("  in process (bench + program), after start-up %9.0f  %10.0f\n", g_inProcessStarted.privateKB,
+                g_inProcessStarted.peakWorkingSetKB);
+    std::printf("  in process, after 5 drops of 1,000 files     %9.0f  %10.0f\n", g_inProcessDropped.privateKB,
+                g_inProcessDropped.peakWorkingSetKB);
+}
+
 int main(int argc, char** argv)
 {
     if (argc < 4) {
@@ -488,54 +541,20 @@ int main(int argc, char** argv)
     std::string root = std::string(temp) + "fenlow-bench";
     RemoveTree(root);
     ::CreateDirectoryA(root.c_str(), nullptr);
-
-    if (!startUpOnly) {
-        // The program as at its launch, in a start directory of its own:
-        // Classify reads its settings through the application object.
-        std::string startDir = root + "\\program";
-        ::CreateDirectoryA(startDir.c_str(), nullptr);
-        ::SetCurrentDirectoryA(startDir.c_str());
-        if (!AfxGetApp()->InitInstance()) {
-            std::printf("the program did not start\n");
-            return 1;
-        }
-        g_inProcessStarted = MemoryOf(::GetCurrentProcess());
-
-        ::CoInitialize(nullptr);  // once for the bare shortcuts; Classify starts its own per call
-        RunPlacement(root, "Link, 1,000 x 1 KB", kLinkKind, 1000, 1024);
-        RunPlacement(root, "Copy, 1,000 x 1 KB", kCopyKind, 1000, 1024);
-        RunPlacement(root, "Move, 1,000 x 1 KB", kMoveKind, 1000, 1024);
-        RunPlacement(root, "Copy, 20 x 20 MB", kCopyKind, 20, 20u << 20);
-        ::CoUninitialize();
-        RunDrop(root, 1000, 5);
-        ::DestroyWindow(AfxGetMainWnd()->m_hWnd);
-        MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            ::DispatchMessageA(&msg);
-    }
     ::SetCurrentDirectoryA(root.c_str());
-    RunStartUp(root, argv[1], argv[2], argv[3], 10);
 
-    if (!startUpOnly) {
-        std::printf("Per file, microseconds. full: Fenlow's classify path; bare: the platform operation alone;\n"
-                    "minimum: bare + the settings read, folder check and source look-up every file needs.\n\n");
-        std::printf("%-38s| %26s | %26s | %26s | %7s %7s\n", "", "full", "bare", "minimum", "/bare", "/min");
-        std::printf("%-38s| %8s %8s %8s | %8s %8s %8s | %8s %8s %8s |\n", "", "median", "min", "max", "median",
-                    "min", "max", "median", "min", "max");
-        for (const Row& row : g_rows)
-            PrintRow(row);
+    if (!startUpOnly && !RunInProcess(root)) {
+        std::printf("the program did not start\n");
+        return 1;
     }
+    RunStartUp(root, argv[1], argv[2], argv[3]);
+
+    if (!startUpOnly)
+        PrintPlacements();
     PrintStartUp();
-    std::printf("\nMemory (KB)                                   private bytes  peak working set\n");
-    std::printf("  Fenlow.exe after start-up                   %10.0f  %10.0f\n", g_childStarted.privateKB,
-                g_childStarted.peakWorkingSetKB);
-    if (!startUpOnly) {
-        std::printf("  in process (bench + program), after start-up %9.0f  %10.0f\n", g_inProcessStarted.privateKB,
-                    g_inProcessStarted.peakWorkingSetKB);
-        std::printf("  in process, after 5 drops of 1,000 files     %9.0f  %10.0f\n", g_inProcessDropped.privateKB,
-                    g_inProcessDropped.peakWorkingSetKB);
+    PrintMemory(!startUpOnly);
+    if (!startUpOnly)
         RunParts(root, 1000);
-    }
     RemoveTree(root);
     if (g_failures != 0)
         std::printf("\n%d operations failed\n", g_failures);

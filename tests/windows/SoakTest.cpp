@@ -180,21 +180,25 @@ protected:
     // Runs one modal window from the main window until the timer cancels it.
     void ModalCycle(int command)
     {
-        int closed = g_closed;
-        UINT_PTR timer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, CloseModalTick);
-        Command(MainWindow(), command);
-        ::KillTimer(nullptr, timer);
-        ASSERT_EQ(closed + 1, g_closed);
-        PumpPending();
+        CancelledModal([&] { Command(MainWindow(), command); });
     }
 
     // The version box's template as a plain modal dialog, nothing of the
     // program behind it.
     void BareVersionTemplateCycle()
     {
+        CancelledModal([&] {
+            ::DialogBoxParamA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDD_VERSION), MainWindow(), BareDialogProc, 0);
+        });
+    }
+
+    // Runs what opens one modal window, which the timer then cancels.
+    template <typename Open>
+    void CancelledModal(Open open)
+    {
         int closed = g_closed;
         UINT_PTR timer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, CloseModalTick);
-        ::DialogBoxParamA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDD_VERSION), MainWindow(), BareDialogProc, 0);
+        open();
         ::KillTimer(nullptr, timer);
         ASSERT_EQ(closed + 1, g_closed);
         PumpPending();

@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "DialogTemplate.h"
+#include "Placement.h"
 #include "WinApp.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -76,6 +77,10 @@ INT_PTR CDialog::DoModal()
         ::DestroyWindow(m_hWnd);
     }
     m_bModal = false;
+    // Every handler of this dialog ran inside the loop that has ended, and
+    // its holder is the code running this call: it is finished now rather
+    // than after the object may already be gone.
+    app->m_finishQueue.FinishNow(this);
     return m_nModalResult;
 }
 
@@ -129,23 +134,20 @@ void CDialog::CenterOverOwnerWhenUnplaced()
         return;
     if (header.x != 0 || header.y != 0 || (header.style & DS_CENTER) != 0)
         return;
-    RECT ownerRect, rect, work;
+    RECT ownerRect, rect;
     ::GetWindowRect(owner, &ownerRect);
     ::GetWindowRect(m_hWnd, &rect);
-    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    int width = rect.right - rect.left;
-    int height = rect.bottom - rect.top;
-    int x = (ownerRect.left + ownerRect.right - width) / 2;
-    int y = (ownerRect.top + ownerRect.bottom - height) / 2;
-    if (x + width > work.right)
-        x = work.right - width;
-    if (y + height > work.bottom)
-        y = work.bottom - height;
-    if (x < work.left)
-        x = work.left;
-    if (y < work.top)
-        y = work.top;
-    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The owner's monitor, not the primary one: with the owner on a second
+    // screen the dialog opens there.
+    MONITORINFO monitor;
+    monitor.cbSize = sizeof monitor;
+    if (!::GetMonitorInfoA(::MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    ScreenPoint corner = CentreInWorkArea({ownerRect.left, ownerRect.top, ownerRect.right, ownerRect.bottom},
+                                          rect.right - rect.left, rect.bottom - rect.top,
+                                          {monitor.rcWork.left, monitor.rcWork.top, monitor.rcWork.right,
+                                           monitor.rcWork.bottom});
+    ::SetWindowPos(m_hWnd, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CDialog::DefWindowProcNow(UINT message, WPARAM wParam, LPARAM lParam)

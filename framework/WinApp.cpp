@@ -4,9 +4,19 @@
 #include "MessageBox.h"
 #include "Wnd.h"
 
+#include <objbase.h>
+
 CWinApp* CWinApp::s_pApp = nullptr;
 
-CWinApp::CWinApp() : m_hInstance(nullptr), m_pMainWnd(nullptr), m_nLastActiveDialogId(0), m_pWndInit(nullptr), m_nExitCode(0)
+CWinApp::CWinApp()
+    : m_hInstance(nullptr),
+      m_pMainWnd(nullptr),
+      m_nLastActiveDialogId(0),
+      m_pWndInit(nullptr),
+      m_nExitCode(0),
+      m_bComStarted(false),
+      m_hMessageFilter(nullptr),
+      m_pTranslating(nullptr)
 {
     s_pApp = this;
 }
@@ -28,10 +38,61 @@ int CWinApp::Run()
 
 void CWinApp::PumpMessage(MSG* pMsg)
 {
-    if (!PreTranslateMessage(pMsg)) {
+    // The walk calls the windows' own PreTranslateMessage, and the dialog
+    // manager may dispatch from inside it (Esc becomes a cancel command).
+    CFinishQueue::Dispatch dispatch(m_finishQueue);
+    if (!TranslateForWindows(pMsg)) {
         ::TranslateMessage(pMsg);
         ::DispatchMessageA(pMsg);
     }
+}
+
+BOOL CWinApp::TranslateForWindows(MSG* pMsg)
+{
+    const MSG* outer = m_pTranslating;
+    m_pTranslating = pMsg;
+    BOOL handled = PreTranslateMessage(pMsg);
+    m_pTranslating = outer;
+    return handled;
+}
+
+void CWinApp::HookSystemModalLoops()
+{
+    m_hMessageFilter = ::SetWindowsHookExA(WH_MSGFILTER, MessageFilterProc, nullptr, ::GetCurrentThreadId());
+}
+
+void CWinApp::UnhookSystemModalLoops()
+{
+    if (m_hMessageFilter != nullptr)
+        ::UnhookWindowsHookEx(m_hMessageFilter);
+    m_hMessageFilter = nullptr;
+}
+
+namespace {
+
+bool SameMessage(const MSG* one, const MSG* other)
+{
+    return one != nullptr && one->hwnd == other->hwnd && one->message == other->message &&
+           one->wParam == other->wParam && one->lParam == other->lParam;
+}
+
+}  // namespace
+
+LRESULT CALLBACK CWinApp::MessageFilterProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    CWinApp* app = AfxGetApp();
+    MSG* msg = reinterpret_cast<MSG*>(lParam);
+    // Only messages to the program's own windows, and not the one the walk
+    // is on already; the modal window's own messages stay its loop's.
+    if ((code == MSGF_DIALOGBOX || code == MSGF_MESSAGEBOX) && msg != nullptr &&
+        !SameMessage(app->m_pTranslating, msg) && CWnd::FromHandlePermanent(::GetAncestor(msg->hwnd, GA_ROOT)) != nullptr) {
+        CFinishQueue::Dispatch dispatch(app->m_finishQueue);
+        BOOL handled = FALSE;
+        CallGuarded([&] { handled = app->TranslateForWindows(msg); });
+        if (handled)
+            return TRUE;
+    }
+    return ::CallNextHookEx(app->m_hMessageFilter, code, wParam, lParam);
 }
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
@@ -138,6 +199,10 @@ void AfxWinInit(HINSTANCE hInstance)
 {
     CWinApp* app = AfxGetApp();
     app->m_hInstance = hInstance;
+    // The folder browser requires COM, apartment-threaded, on the thread
+    // that shows it, and shell execution asks for it too.
+    app->m_bComStarted = SUCCEEDED(::CoInitialize(nullptr));
+    app->HookSystemModalLoops();
     char path[MAX_PATH];
     DWORD length = ::GetModuleFileNameA(hInstance, path, MAX_PATH);
     CString module(path, static_cast<int>(length));
@@ -148,12 +213,21 @@ void AfxWinInit(HINSTANCE hInstance)
     app->m_strAppName = stem.Mid(slash + 1);
 }
 
+void AfxWinTerm()
+{
+    CWinApp* app = AfxGetApp();
+    app->UnhookSystemModalLoops();
+    if (app->m_bComStarted)
+        ::CoUninitialize();
+    app->m_bComStarted = false;
+}
+
 int AfxWinMain(HINSTANCE hInstance)
 {
     AfxWinInit(hInstance);
-    if (!AfxGetApp()->InitInstance())
-        return AfxGetApp()->ExitInstance();
-    return AfxGetApp()->Run();
+    int exitCode = AfxGetApp()->InitInstance() ? AfxGetApp()->Run() : AfxGetApp()->ExitInstance();
+    AfxWinTerm();
+    return exitCode;
 }
 
 void AfxEnableControlContainer()

@@ -3,6 +3,7 @@
 // message loop, keeps the settings store and answers the help command.
 
 #include "AfxString.h"
+#include "FinishQueue.h"
 #include "MessageMap.h"
 
 class CWnd;
@@ -24,6 +25,11 @@ public:
     // One message from the loop: the PreTranslateMessage walk, then dispatch.
     void PumpMessage(MSG* pMsg);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // The walk also runs inside the system's modal loops (a message box, the
+    // folder browser) for messages to the program's other windows: Esc and
+    // Tab in the main window must work while a class window shows a box.
+    void HookSystemModalLoops();
+    void UnhookSystemModalLoops();
     // Runs the loop until *pEnd becomes true or the quit message arrives
     // (which is posted again for the outer loop).
     void RunModalLoop(const bool* pEnd);
@@ -46,13 +52,27 @@ public:
     UINT m_nLastActiveDialogId;
     CWnd* m_pWndInit;  // the object that the next window created binds to
     int m_nExitCode;   // from the quit message
+    CFinishQueue m_finishQueue;
+    bool m_bComStarted;
 
     static CWinApp* s_pApp;
+
+private:
+    static LRESULT CALLBACK MessageFilterProc(int code, WPARAM wParam, LPARAM lParam);
+    BOOL TranslateForWindows(MSG* pMsg);
+
+    HHOOK m_hMessageFilter;
+    // The message the walk is on: the dialog manager hands it to the hook
+    // again from inside the walk.
+    const MSG* m_pTranslating;
 };
 
 // Start-up before InitInstance: instance, help path, the first application
-// name (the executable's file name without its extension).
+// name (the executable's file name without its extension), and COM for the
+// user-interface thread and the hook into its system modal loops, which
+// AfxWinTerm ends after the message loop.
 void AfxWinInit(HINSTANCE hInstance);
+void AfxWinTerm();
 int AfxWinMain(HINSTANCE hInstance);
 
 inline CWinApp* AfxGetApp() { return CWinApp::s_pApp; }

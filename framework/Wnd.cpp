@@ -16,7 +16,7 @@ bool CarriesChildHandle(UINT message, LPARAM lParam)
 
 }  // namespace
 
-CWnd::CWnd() : m_hWnd(nullptr), m_currentMsg(), m_nMessageDepth(0), m_bWindowGone(false), m_bSubclassed(false) {}
+CWnd::CWnd() : m_hWnd(nullptr), m_currentMsg(), m_pNextGone(nullptr), m_bSubclassed(false) {}
 
 CWnd::~CWnd()
 {
@@ -24,6 +24,9 @@ CWnd::~CWnd()
     // its owner object) must not be reached through the window again.
     if (m_hWnd != nullptr && m_bSubclassed)
         ::RemoveWindowSubclass(m_hWnd, SubclassProc, kSubclassId);
+    // One destroyed by its holder before it was finished is not finished.
+    if (AfxGetApp() != nullptr)
+        AfxGetApp()->m_finishQueue.Remove(this);
 }
 
 CWnd* CWnd::FromChildHandle(HWND hWnd)
@@ -109,9 +112,8 @@ BOOL CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
 }
 
 CWnd::MessageScope::MessageScope(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
-    : m_pWnd(pWnd), m_previous(pWnd->m_currentMsg)
+    : m_dispatch(AfxGetApp()->m_finishQueue), m_pWnd(pWnd), m_previous(pWnd->m_currentMsg)
 {
-    ++m_pWnd->m_nMessageDepth;
     m_pWnd->m_currentMsg.hwnd = m_pWnd->m_hWnd;
     m_pWnd->m_currentMsg.message = message;
     m_pWnd->m_currentMsg.wParam = wParam;
@@ -121,21 +123,17 @@ CWnd::MessageScope::MessageScope(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM
 CWnd::MessageScope::~MessageScope()
 {
     m_pWnd->m_currentMsg = m_previous;
-    if (--m_pWnd->m_nMessageDepth == 0 && m_pWnd->m_bWindowGone) {
-        m_pWnd->m_bWindowGone = false;
-        m_pWnd->PostNcDestroy();  // may delete the object: nothing after this
-    }
 }
 
 void CWnd::OnWindowGone()
 {
     CWinApp* app = AfxGetApp();
-    if (app != nullptr && app->m_pMainWnd == this) {
+    if (app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
         ::PostQuitMessage(0);
     }
     m_hWnd = nullptr;
-    m_bWindowGone = true;
+    app->m_finishQueue.Add(this);
 }
 
 LRESULT CALLBACK CWnd::SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData)

@@ -4,6 +4,7 @@
 // existing window keep it in their subclass reference data.
 
 #include "AfxString.h"
+#include "FinishQueue.h"
 #include "MessageMap.h"
 
 class CWnd : public CCmdTarget {
@@ -46,7 +47,8 @@ public:
 protected:
     // Attach hooks. PreSubclassWindow runs once the object knows its window,
     // before its window procedure is taken over; PostNcDestroy runs once the
-    // window is gone and the outermost of its messages has returned.
+    // window is gone and the thread's outermost dispatched message has
+    // returned (see CFinishQueue), so it may delete the object.
     virtual void PreSubclassWindow() {}
     virtual void PostNcDestroy() {}
 
@@ -58,7 +60,8 @@ protected:
     // Returns FALSE when nobody took it and the platform should.
     BOOL Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
-    // Brackets every message the object receives; see MessageScope.
+    // Brackets every message the object receives: the message being handled
+    // (for Default), and one dispatch for the finish queue.
     class MessageScope {
     public:
         MessageScope(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -67,11 +70,11 @@ protected:
         MessageScope& operator=(const MessageScope&) = delete;
 
     private:
+        CFinishQueue::Dispatch m_dispatch;  // ends last: a finish may delete the object
         CWnd* m_pWnd;
         MSG m_previous;
     };
-    // Marks the window gone; the object is finished when the outermost
-    // message returns.
+    // The window is gone: the object waits in the finish queue.
     void OnWindowGone();
 
     MSG m_currentMsg;
@@ -80,11 +83,11 @@ private:
     static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     static CWnd* FromChildHandle(HWND hWnd);
 
-    int m_nMessageDepth;
-    bool m_bWindowGone;
+    CWnd* m_pNextGone;  // the finish queue's link
     bool m_bSubclassed;
 
     friend class CDialog;
+    friend class CFinishQueue;
 };
 
 // Guards a window-procedure boundary: no C++ exception may cross into the

@@ -170,6 +170,34 @@ TEST_F(Journey, AFailingAutoSaveKeepsTheProgramOpenUntilTheCauseIsGone)
     EXPECT_EQ(2628u, ReadText(classFile).size());
 }
 
+TEST_F(Journey, LeavingWhileAClassWindowBrowsesEndsTheProgram)
+{
+    Fenlow fenlow(m_start.Path());
+    ASSERT_NE(nullptr, fenlow.Main());
+    ChooseClassType(fenlow, 1022, true);  // Link, auto save on
+    HWND classWindow = OpenNamedClass(fenlow, 1, "docs");
+    ASSERT_NE(nullptr, classWindow);
+
+    fenlow.Click(classWindow, 1005);
+    HWND browser = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND window : fenlow.Windows(L""))
+            if (::GetWindow(window, GW_OWNER) == classWindow)
+                browser = window;
+        return browser != nullptr;
+    })) << "the folder browser did not open";
+    EXPECT_TRUE(::IsWindowEnabled(fenlow.Main()));
+
+    // What the main window's close box sends.
+    ::PostMessageA(fenlow.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(fenlow.WaitForExit(&exitCode)) << "still running; main window: " << Describe(fenlow.Main());
+    EXPECT_EQ(0u, exitCode);
+    std::string saved = ReadText(m_start / "tova.cls");
+    ASSERT_EQ(2628u, saved.size());
+    EXPECT_EQ(std::string("docs") + '\0', saved.substr(260 + 4, 5));  // class 1's name, taken in before browsing
+}
+
 TEST_F(Journey, VersionBoxAndTheContextMenu)
 {
     Fenlow fenlow(m_start.Path());

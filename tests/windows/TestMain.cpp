@@ -6,5 +6,7 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     AfxWinInit(::GetModuleHandleA(nullptr));
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    AfxWinTerm();
+    return result;
 }

@@ -1,0 +1,137 @@
+#include "tests/windows/Support.h"
+#include "tests/windows/WindowWatcher.h"
+
+#include <commctrl.h>
+
+namespace {
+
+// What the test sees of the program's end: the main window object's
+// deletion (which takes the class window objects with it), and whether a
+// class window was still inside its own handler at that moment.
+struct Ends {
+    int nMainDeleted = 0;
+    bool bClassHandlerRunning = false;
+    bool bDeletedWhileClassHandlerRan = false;
+};
+Ends g_ends;
+
+class ProbedMainDlg : public CMainDlg {
+public:
+    ~ProbedMainDlg() override
+    {
+        ++g_ends.nMainDeleted;
+        g_ends.bDeletedWhileClassHandlerRan = g_ends.bClassHandlerRunning;
+    }
+};
+
+// Wraps the class window's procedure: set while one of its messages is
+// being handled, through whatever modal loop the handler runs.
+LRESULT CALLBACK MarkHandlerRunning(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    bool outer = !g_ends.bClassHandlerRunning;
+    g_ends.bClassHandlerRunning = true;
+    LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+    if (outer)
+        g_ends.bClassHandlerRunning = false;
+    return result;
+}
+
+void CALLBACK GiveUp(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    ::PostQuitMessage(99);
+}
+
+struct LeaveCase {
+    const char* modal;  // what class window 3 shows when the user leaves
+    const char* route;
+};
+
+// The program as started, with a main window object whose end the test
+// can see; the process's message loop is run for real.
+class LeaveFromModalTest : public ProgramTest, public testing::WithParamInterface<LeaveCase> {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ::DestroyWindow(MainWindow());
+        PumpPending();
+        g_ends = Ends();
+        auto* main = new ProbedMainDlg;
+        theApp.m_pMainWnd = main;
+        ASSERT_TRUE(main->Create(IDD_MAIN));
+        main->ShowWindow(SW_SHOW);
+        PumpPending();
+    }
+
+    void Leave(HWND main)
+    {
+        std::string route = GetParam().route;
+        if (route == "close box")
+            ::PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+        else if (route == "Esc")
+            ::PostMessageA(::GetDlgItem(main, IDC_CLASS_BUTTON1), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+        else if (route == "Exit")
+            ::PostMessageA(main, WM_COMMAND, IDCANCEL, 0);
+        else if (route == "Alt+F4")
+            ::PostMessageA(main, WM_SYSKEYDOWN, VK_F4, 0x203E0001);  // the Alt bit set
+        else if (route == "WM_CLOSE")
+            ::PostMessageA(main, WM_CLOSE, 0, 0);
+    }
+};
+
+TEST_P(LeaveFromModalTest, EndsTheProcessAfterEveryHandlerHasReturned)
+{
+    SetSetting("AutoSave", 1);
+    Main().m_strBaseFolder = "C:\\base";
+    Main().UpdateData(FALSE);
+    Command(MainWindow(), IDC_CLASS_BUTTON_BASE + 3);
+    HWND classWindow = ClassWindow(3);
+    ::SetWindowSubclass(classWindow, MarkHandlerRunning, 1, 0);
+
+    HWND main = MainWindow();
+    HWND modal = nullptr;
+    ActivationWatcher watcher("#32770", [&](HWND window) {
+        modal = window;
+        Leave(main);
+    });
+    if (std::string(GetParam().modal) == "folder browser") {
+        ::PostMessageA(classWindow, WM_COMMAND, MAKEWPARAM(IDC_BROWSE, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(classWindow, IDC_BROWSE)));
+    } else {
+        SetItemText(classWindow, IDC_CLASS_NAME, "");
+        ::PostMessageA(classWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\any.txt"})), 0);
+    }
+    UINT_PTR giveUp = ::SetTimer(nullptr, 0, 20000, GiveUp);
+
+    int exitCode = theApp.Run();
+    ::KillTimer(nullptr, giveUp);
+
+    EXPECT_TRUE(watcher.Fired()) << "the " << GetParam().modal << " never came up";
+    EXPECT_EQ(0, exitCode);
+    EXPECT_EQ(nullptr, AfxGetMainWnd());
+    EXPECT_FALSE(::IsWindow(main));
+    EXPECT_FALSE(::IsWindow(classWindow));
+    EXPECT_FALSE(modal != nullptr && ::IsWindow(modal));
+    EXPECT_EQ(1, g_ends.nMainDeleted);
+    EXPECT_FALSE(g_ends.bDeletedWhileClassHandlerRan);
+    // Auto save ran before the windows went.
+    EXPECT_EQ(std::string("C:\\base") + '\0', ReadFileBytes(m_startDir / "tova.cls").substr(0, 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, LeaveFromModalTest,
+    testing::Values(LeaveCase{"folder browser", "close box"}, LeaveCase{"folder browser", "Esc"},
+                    LeaveCase{"folder browser", "Exit"}, LeaveCase{"folder browser", "Alt+F4"},
+                    LeaveCase{"folder browser", "WM_CLOSE"}, LeaveCase{"refusal box", "close box"},
+                    LeaveCase{"refusal box", "Esc"}, LeaveCase{"refusal box", "Exit"},
+                    LeaveCase{"refusal box", "Alt+F4"}, LeaveCase{"refusal box", "WM_CLOSE"}),
+    [](const testing::TestParamInfo<LeaveCase>& info) {
+        std::string name = std::string(info.param.modal) + "_" + info.param.route;
+        for (char& ch : name)
+            if (ch == ' ' || ch == '+')
+                ch = '_';
+        return name;
+    });
+
+}  // namespace

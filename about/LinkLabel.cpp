@@ -6,7 +6,7 @@
 
 #include <shellapi.h>
 
-#include <cstring>
+#include <cwchar>
 
 namespace {
 
@@ -157,12 +157,12 @@ void CLinkLabel::LoadHandCursor()
     if (m_hLinkCursor != nullptr)
         return;
 
-    char directory[MAX_PATH] = "";
-    UINT length = ::GetWindowsDirectoryA(directory, MAX_PATH);
+    wchar_t path[MAX_PATH + 16] = L"";
+    UINT length = ::GetWindowsDirectoryW(path, MAX_PATH);
     if (length > 0 && length < MAX_PATH) {
-        CString path = CString(directory) + "\\winhlp32.exe";
+        lstrcatW(path, L"\\winhlp32.exe");
         // Only its resources are wanted: nothing of the program is run.
-        HMODULE viewer = ::LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        HMODULE viewer = ::LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
         if (viewer != nullptr) {
             HCURSOR hand = ::LoadCursorA(viewer, MAKEINTRESOURCEA(kHelpViewerHandCursor));
             if (hand != nullptr)
@@ -264,20 +264,22 @@ LONG CLinkLabel::ReadDefaultValue(HKEY hRoot, const char* lpszSubKey, CString& s
     LONG status = ::RegOpenKeyExA(hRoot, lpszSubKey, 0, KEY_QUERY_VALUE, &key);
     if (status != ERROR_SUCCESS)
         return status;
-    char data[MAX_PATH] = "";
+    wchar_t data[MAX_PATH] = L"";
     LONG size = sizeof data;
-    status = ::RegQueryValueA(key, nullptr, data, &size);
+    status = ::RegQueryValueW(key, nullptr, data, &size);
     ::RegCloseKey(key);
     if (status != ERROR_SUCCESS)
         return status;
     // A value that fills the buffer without its terminating zero is too
     // long, and an empty one names nothing to run.
-    if (size <= 0 || size > static_cast<LONG>(sizeof data) ||
-        std::memchr(data, '\0', static_cast<size_t>(size)) == nullptr)
+    size_t characters = static_cast<size_t>(size) / sizeof(wchar_t);
+    if (size <= 0 || size > static_cast<LONG>(sizeof data) || std::wmemchr(data, L'\0', characters) == nullptr)
         return ERROR_MORE_DATA;
-    if (data[0] == '\0')
+    if (data[0] == L'\0')
         return ERROR_FILE_NOT_FOUND;
-    strValue = data;
+    // A command the code page cannot hold exactly would run another program.
+    if (!AnsiFromWideExact(data, &strValue))
+        return ERROR_FILE_NOT_FOUND;
     return ERROR_SUCCESS;
 }
 

@@ -13,19 +13,20 @@ CString CMainDlg::BrowseForFolder(HWND hOwner)
         return CString();
     }
 
-    char buffer[MAX_PATH] = "";
-    BROWSEINFOA browse = {};
+    wchar_t buffer[MAX_PATH] = L"";
+    BROWSEINFOW browse = {};
     browse.hwndOwner = hOwner;
     browse.pidlRoot = root;
     browse.pszDisplayName = buffer;
-    browse.lpszTitle = "";
-    LPITEMIDLIST chosen = ::SHBrowseForFolderA(&browse);
+    browse.lpszTitle = L"";
+    LPITEMIDLIST chosen = ::SHBrowseForFolderW(&browse);
 
     CString folder;
     // An item with no file-system path (a virtual folder) gives no folder,
-    // rather than its display name.
-    if (chosen != nullptr && ::SHGetPathFromIDListA(chosen, buffer))
-        folder = buffer;
+    // rather than its display name; so does a folder the code page cannot
+    // hold exactly.
+    if (chosen != nullptr && ::SHGetPathFromIDListW(chosen, buffer))
+        AnsiPathFromWide(buffer, &folder);
     if (chosen != nullptr)
         allocator->Free(chosen);
     allocator->Free(root);

@@ -6,12 +6,18 @@
 
 #include <shellapi.h>
 
+#include <cwchar>
+
 CMainDlg::CMainDlg() : CDialog(IDD_MAIN), m_hIcon(nullptr)
 {
     m_hIcon = ::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
-    char directory[MAX_PATH] = "";
-    ::GetCurrentDirectoryA(MAX_PATH, directory);
-    m_strStartDir = directory;
+    // A directory the code page cannot hold, even in its short form, leaves
+    // the start directory empty: the class file and the readme are then
+    // nowhere, rather than in a folder of another name.
+    wchar_t directory[MAX_PATH] = L"";
+    DWORD length = ::GetCurrentDirectoryW(MAX_PATH, directory);
+    if (length > 0 && length < MAX_PATH)
+        AnsiPathOrShortForm(directory, &m_strStartDir);
 }
 
 CMainDlg::~CMainDlg() {}
@@ -121,29 +127,32 @@ void CMainDlg::OnCancel()
 
 void CMainDlg::OnDropFiles(HDROP hDropInfo)
 {
-    // A path too long for the buffer would come back cut short and name
-    // another folder: the base folder then stays as it was.
-    if (::DragQueryFileA(hDropInfo, 0, nullptr, 0) < MAX_PATH) {
-        char path[MAX_PATH] = "";
-        ::DragQueryFileA(hDropInfo, 0, path, MAX_PATH);
-        m_strBaseFolder = BaseFolderOfDroppedPath(path);
+    // The path is read in UTF-16 and the folder it gives is taken only when
+    // the code page holds it exactly; a path too long for the buffer would
+    // come back cut short. Either way the base folder stays as it was.
+    wchar_t path[MAX_PATH] = L"";
+    if (::DragQueryFileW(hDropInfo, 0, nullptr, 0) < MAX_PATH && ::DragQueryFileW(hDropInfo, 0, path, MAX_PATH) > 0 &&
+        AnsiPathFromWide(BaseFolderOfDroppedPath(path), &m_strBaseFolder))
         UpdateData(FALSE);
-    }
     ::DragFinish(hDropInfo);
 }
 
-CString CMainDlg::BaseFolderOfDroppedPath(const CString& dropped)
+const wchar_t* CMainDlg::BaseFolderOfDroppedPath(wchar_t* dropped)
 {
-    if (dropped.Find('.') < 0)
+    if (std::wcschr(dropped, L'.') == nullptr)
         return dropped;
-    CFileFind finder;
-    if (!finder.FindFile(dropped))
+    WIN32_FIND_DATAW found;
+    HANDLE find = ::FindFirstFileW(dropped, &found);
+    if (find == INVALID_HANDLE_VALUE)
         return dropped;
+    ::FindClose(find);
     // The found item's folder: its name and the backslash before it come
     // off. The cut is made at the last backslash of the path as dropped, not
     // by the length of the found name, which differs where the file system
     // spells the item otherwise (a short name, trailing dots or spaces).
-    return dropped.Left(dropped.ReverseFind('\\'));
+    if (wchar_t* backslash = std::wcsrchr(dropped, L'\\'))
+        *backslash = L'\0';
+    return dropped;
 }
 
 void CMainDlg::OnBrowseBaseFolder()
@@ -205,6 +214,9 @@ HCURSOR CMainDlg::OnQueryDragIcon()
 
 void CMainDlg::OnReadme()
 {
+    // With no start directory the path would name the drive's root.
+    if (m_strStartDir.IsEmpty())
+        return;
     CString readme = m_strStartDir + "\\readme.txt";
     ::ShellExecuteA(m_hWnd, "open", readme, nullptr, nullptr, SW_SHOWNORMAL);
 }

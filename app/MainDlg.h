@@ -42,7 +42,8 @@ protected:
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnDropFiles(HDROP hDropInfo);
-    static CString BaseFolderOfDroppedPath(const CString& dropped);
+    // The folder a dropped path gives, cut in place.
+    static const wchar_t* BaseFolderOfDroppedPath(wchar_t* dropped);
     void OnContextMenu(HWND hWnd, CPoint point);
     void OnClassButton1() { ShowClassWindow(1, SW_SHOW); }
     void OnClassButton2() { ShowClassWindow(2, SW_SHOW); }

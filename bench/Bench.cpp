@@ -558,5 +558,6 @@ int main(int argc, char** argv)
     RemoveTree(root);
     if (g_failures != 0)
         std::printf("\n%d operations failed\n", g_failures);
+    AfxWinTerm();
     return 0;
 }

@@ -20,15 +20,13 @@ void CClassDlg::OnDropFiles(HDROP hDropInfo)
         AfxMessageBox("error : enter class path");
         ::SetFocus(GetDlgItem(IDC_CLASS_FOLDER));
     } else {
-        UINT nCount = ::DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0);
+        UINT nCount = ::DragQueryFileW(hDropInfo, 0xFFFFFFFF, nullptr, 0);
         for (UINT nIndex = 0; nIndex < nCount; ++nIndex) {
-            // A path too long for the buffer would come back cut short, and
-            // could then name another file: it is skipped instead.
-            if (::DragQueryFileA(hDropInfo, nIndex, nullptr, 0) >= MAX_PATH)
+            // A path cut short or not held exactly by the code page could
+            // name another file: it is skipped, like one that is not found.
+            CString strPath;
+            if (!DragQueryPath(hDropInfo, nIndex, &strPath))
                 continue;
-            char path[MAX_PATH] = "";
-            ::DragQueryFileA(hDropInfo, nIndex, path, MAX_PATH);
-            CString strPath(path);
             // The key state that came with the drop, asked for each path.
             if ((::GetKeyState(VK_SHIFT) & 0x100) != 0 && EndsWithLinkExtension(strPath))
                 strPath = ResolveShortcut(strPath);

@@ -79,8 +79,10 @@ int CClassDlg::CreateShortcut(CString strLinkPath, CString strTarget)
 CString CClassDlg::ResolveShortcut(const char* pszLinkPath)
 {
     ComScope com;
-    ComRef<IShellLinkA> link;
-    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.Out())))
+    // Read in UTF-16: the ANSI interface would hand back a best-fit
+    // spelling of a target the code page cannot hold.
+    ComRef<IShellLinkW> link;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.Out())))
         return CString();
     ComRef<IPersistFile> file;
     if (FAILED(link->QueryInterface(IID_IPersistFile, file.Out())))
@@ -90,10 +92,13 @@ CString CClassDlg::ResolveShortcut(const char* pszLinkPath)
         return CString();
     if (FAILED(file->Load(widePath, STGM_READ)))
         return CString();
-    char target[MAX_PATH] = "";
-    WIN32_FIND_DATAA targetData;
+    wchar_t target[MAX_PATH] = L"";
+    WIN32_FIND_DATAW targetData;
     if (link->GetPath(target, MAX_PATH, &targetData, SLGP_UNCPRIORITY) != S_OK)
         return CString();
-    target[MAX_PATH - 1] = '\0';
-    return CString(target);
+    target[MAX_PATH - 1] = L'\0';
+    // A target that is not held exactly counts as unreadable.
+    CString exactTarget;
+    AnsiPathFromWide(target, &exactTarget);
+    return exactTarget;
 }

@@ -1,8 +1,12 @@
 #include "FileFind.h"
 
+#include "ExactText.h"
 #include "PathText.h"
 
-CFileFind::CFileFind() : m_hFind(INVALID_HANDLE_VALUE), m_next(), m_current(), m_bNextFound(false) {}
+CFileFind::CFileFind()
+    : m_hFind(INVALID_HANDLE_VALUE), m_data(), m_dwNextAttributes(0), m_dwCurrentAttributes(0), m_bNextFound(false)
+{
+}
 
 CFileFind::~CFileFind()
 {
@@ -12,17 +16,30 @@ CFileFind::~CFileFind()
 BOOL CFileFind::FindFile(const char* name)
 {
     Close();
-    m_hFind = ::FindFirstFileA(name, &m_next);
-    m_bNextFound = m_hFind != INVALID_HANDLE_VALUE;
+    // A longer name is no path the system would look up.
+    wchar_t wideName[MAX_PATH];
+    if (::MultiByteToWideChar(CP_ACP, 0, name, -1, wideName, MAX_PATH) == 0)
+        return FALSE;
+    m_hFind = ::FindFirstFileW(wideName, &m_data);
+    SkipToExactEntry(m_hFind != INVALID_HANDLE_VALUE);
     return m_bNextFound;
+}
+
+void CFileFind::SkipToExactEntry(BOOL bFound)
+{
+    while (bFound && !AnsiFromWideExact(m_data.cFileName, &m_strNextName))
+        bFound = ::FindNextFileW(m_hFind, &m_data);
+    m_bNextFound = bFound != FALSE;
+    m_dwNextAttributes = m_data.dwFileAttributes;
 }
 
 BOOL CFileFind::FindNextFile()
 {
     if (!m_bNextFound)
         return FALSE;
-    m_current = m_next;
-    m_bNextFound = ::FindNextFileA(m_hFind, &m_next) != FALSE;
+    m_strCurrentName = m_strNextName;
+    m_dwCurrentAttributes = m_dwNextAttributes;
+    SkipToExactEntry(::FindNextFileW(m_hFind, &m_data));
     return m_bNextFound;
 }
 
@@ -36,7 +53,7 @@ void CFileFind::Close()
 
 CString CFileFind::GetFileName() const
 {
-    return CString(m_current.cFileName);
+    return m_strCurrentName;
 }
 
 CString CFileFind::GetFileTitle() const
@@ -46,5 +63,5 @@ CString CFileFind::GetFileTitle() const
 
 BOOL CFileFind::IsDirectory() const
 {
-    return (m_current.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return (m_dwCurrentAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }

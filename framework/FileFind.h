@@ -1,6 +1,8 @@
 #pragma once
 // CFileFind: find-first queries. FindFile starts a search; each FindNextFile
-// makes the next entry current and tells whether another one follows.
+// makes the next entry current and tells whether another one follows. Only
+// entries whose names the ANSI code page holds exactly are found: any other
+// name, taken in the code page, would name another file.
 
 #include "AfxString.h"
 #include "Win32.h"
@@ -22,8 +24,14 @@ public:
     BOOL IsDirectory() const;
 
 private:
+    // Reads entries until one with an exact name is waiting as the next.
+    void SkipToExactEntry(BOOL bFound);
+
     HANDLE m_hFind;
-    WIN32_FIND_DATAA m_next;
-    WIN32_FIND_DATAA m_current;
+    WIN32_FIND_DATAW m_data;
+    CString m_strNextName;
+    DWORD m_dwNextAttributes;
+    CString m_strCurrentName;
+    DWORD m_dwCurrentAttributes;
     bool m_bNextFound;
 };

@@ -1,5 +1,6 @@
 #include "WinApp.h"
 
+#include "ExactText.h"
 #include "FrameworkStrings.h"
 #include "MessageBox.h"
 #include "Wnd.h"
@@ -183,7 +184,8 @@ BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value)
 void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd)
 {
     HWND owner = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
-    if (!::WinHelpA(owner, m_strHelpFilePath, nCmd, dwData)) {
+    // No help path: a bare ".HLP" would be looked for in whatever folder is current.
+    if (m_strHelpFilePath.IsEmpty() || !::WinHelpA(owner, m_strHelpFilePath, nCmd, dwData)) {
         wchar_t text[256];
         AfxLoadStringW(AFX_IDP_FAILED_TO_LAUNCH_HELP, text, 256);
         AfxMessageBoxW(text);
@@ -203,13 +205,17 @@ void AfxWinInit(HINSTANCE hInstance)
     // that shows it, and shell execution asks for it too.
     app->m_bComStarted = SUCCEEDED(::CoInitialize(nullptr));
     app->HookSystemModalLoops();
-    char path[MAX_PATH];
-    DWORD length = ::GetModuleFileNameA(hInstance, path, MAX_PATH);
-    CString module(path, static_cast<int>(length));
+    // A help path the code page cannot hold would name another file: the
+    // short form serves, or there is no help file at all.
+    wchar_t path[MAX_PATH];
+    DWORD length = ::GetModuleFileNameW(hInstance, path, MAX_PATH);
+    CString module;
+    if (length > 0 && length < MAX_PATH)
+        AnsiPathOrShortForm(path, &module);
     int dot = module.ReverseFind('.');
     int slash = module.ReverseFind('\\');
     CString stem = dot > slash ? module.Left(dot) : module;
-    app->m_strHelpFilePath = stem + ".HLP";
+    app->m_strHelpFilePath = module.IsEmpty() ? CString() : stem + ".HLP";
     app->m_strAppName = stem.Mid(slash + 1);
 }
 

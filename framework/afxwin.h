@@ -4,6 +4,8 @@
 #include "AfxString.h"
 #include "DataExchange.h"
 #include "Dialog.h"
+#include "DropList.h"
+#include "ExactText.h"
 #include "File.h"
 #include "FileFind.h"
 #include "Gdi.h"

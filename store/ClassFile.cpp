@@ -5,7 +5,12 @@ namespace {
 
 CString ClassFilePath(const CString& startDir)
 {
-    return startDir + "\\tova.cls";
+    CString path = startDir + "\\tova.cls";
+    // No start directory that the code page can hold: the path would name
+    // the drive's root instead.
+    if (startDir.IsEmpty())
+        throw CFileException(CFileException::badPath, ERROR_PATH_NOT_FOUND, path);
+    return path;
 }
 
 }  // namespace

@@ -60,15 +60,21 @@ std::string RecorderPath()
     return TestProgramFolder() + "\\fenlow_record_command_line.exe";
 }
 
-// Sets one key's default value, creating the key.
-void SetDefault(HKEY root, const std::string& subKey, const std::string& value)
+// Sets one key's default value, creating the key; in UTF-16, as the
+// registry keeps it.
+void SetDefault(HKEY root, const std::string& subKey, const std::wstring& value)
 {
     HKEY key;
     ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExA(root, subKey.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr))
         << subKey;
-    ::RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                     static_cast<DWORD>(value.size() + 1));
+    ::RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     ::RegCloseKey(key);
+}
+
+void SetDefault(HKEY root, const std::string& subKey, const std::string& value)
+{
+    SetDefault(root, subKey, Wide(value));
 }
 
 bool ReadDefault(HKEY root, const std::string& subKey, std::string* value)
@@ -97,7 +103,8 @@ bool KeyExists(HKEY root, const std::string& subKey)
 class HtmAssociation {
 public:
     // An empty command registers the class without any open command.
-    explicit HtmAssociation(const std::string& command)
+    explicit HtmAssociation(const std::string& command) : HtmAssociation(Wide(command)) {}
+    explicit HtmAssociation(const std::wstring& command)
     {
         Register(HKEY_CURRENT_USER, "Software\\Classes\\", command);
         if (!command.empty() ? !KeyExists(HKEY_CLASSES_ROOT, kClass + std::string("\\shell\\open\\command"))
@@ -124,7 +131,7 @@ public:
 private:
     static constexpr const char* kClass = "FenlowTest.htmlfile";
 
-    void Register(HKEY root, const std::string& prefix, const std::string& command)
+    void Register(HKEY root, const std::string& prefix, const std::wstring& command)
     {
         SetDefault(root, prefix + ".htm", kClass);
         if (command.empty())
@@ -503,6 +510,33 @@ TEST_F(LinkLabelTest, HoverEndsWhenTheErrorBoxTakesTheMouseAway)
     MoveMouse(2, 2);
     EXPECT_EQ(m_host.Label(), ::GetCapture()) << "the next visit tracks the pointer again";
     EXPECT_EQ(::GetSysColor(COLOR_HIGHLIGHT), Colours().text);
+}
+
+// A command the code page cannot hold would, in its best-fit spelling, run
+// another program: here the recorder, lying beside it under those names.
+TEST_F(LinkLabelTest, AnHtmCommandTheCodePageCannotHoldIsNotRun)
+{
+    std::wstring browser;
+    for (const wchar_t* candidate : {L"brows\u00e9r", L"\uff42rowser", L"brows\u00aar"}) {
+        CString exact;
+        if (!AnsiFromWideExact(candidate, &exact))
+            browser = candidate;
+    }
+    if (browser.empty())
+        GTEST_SKIP() << "code page " << ::GetACP() << " holds every tabled name";
+    ASSERT_TRUE(::CopyFileA(RecorderPath().c_str(), (m_startDir / "browser.exe").c_str(), FALSE));
+    ASSERT_TRUE(::CopyFileA(RecorderPath().c_str(), (m_startDir / "browsar.exe").c_str(), FALSE));
+    HtmAssociation association(L"\"" + Wide(m_startDir.Path()) + L"\\" + browser + L".exe\" \"%1\"");
+    m_host.Open();
+    m_host.m_link.SetLinkURL(kUnopenableUrl);
+    MessageBoxWatcher boxes;
+
+    Click();
+
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    ::Sleep(500);
+    EXPECT_FALSE(PathExists(m_recordFile)) << ReadFileBytes(m_recordFile);
+    EXPECT_EQ(kLinkColour, Colours().text);
 }
 
 TEST_F(LinkLabelTest, WithoutAnOpenCommandTheShellsOwnErrorIsShown)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include <shlobj.h>
 #include <shlwapi.h>
@@ -36,18 +37,23 @@ TempDir::~TempDir()
     RemoveTree(m_path);
 }
 
-void WriteFileBytes(const std::string& path, const std::string& bytes)
+void WriteFileBytes(const std::wstring& path, const std::string& bytes)
 {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, file) << path;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
     DWORD written = 0;
     ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     ::CloseHandle(file);
 }
 
-std::string ReadFileBytes(const std::string& path)
+void WriteFileBytes(const std::string& path, const std::string& bytes)
 {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+    WriteFileBytes(Wide(path), bytes);
+}
+
+std::string ReadFileBytes(const std::wstring& path)
+{
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return std::string();
@@ -60,15 +66,41 @@ std::string ReadFileBytes(const std::string& path)
     return bytes;
 }
 
+std::string ReadFileBytes(const std::string& path)
+{
+    return ReadFileBytes(Wide(path));
+}
+
+bool PathExists(const std::wstring& path)
+{
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool PathExists(const std::string& path)
 {
-    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return PathExists(Wide(path));
 }
 
 bool IsFolder(const std::string& path)
 {
-    DWORD attributes = ::GetFileAttributesA(path.c_str());
+    DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::vector<std::wstring> FolderEntries(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW data;
+    HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (std::wcscmp(data.cFileName, L".") != 0 && std::wcscmp(data.cFileName, L"..") != 0)
+            names.push_back(data.cFileName);
+    } while (::FindNextFileW(find, &data));
+    ::FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<std::string> FolderEntries(const std::string& folder)
@@ -87,35 +119,70 @@ std::vector<std::string> FolderEntries(const std::string& folder)
     return names;
 }
 
+namespace {
+
+// In UTF-16 throughout: a name the code page cannot hold, listed in ANSI,
+// would name its best-fit twin, which would be deleted instead.
+void RemoveTree(const std::wstring& path)
+{
+    DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        for (const std::wstring& name : FolderEntries(path))
+            RemoveTree(path + L"\\" + name);
+        ::RemoveDirectoryW(path.c_str());
+    } else {
+        ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        ::DeleteFileW(path.c_str());
+    }
+}
+
+}  // namespace
+
 void RemoveTree(const std::string& path)
 {
-    if (IsFolder(path)) {
-        for (const std::string& name : FolderEntries(path))
-            RemoveTree(path + "\\" + name);
-        ::RemoveDirectoryA(path.c_str());
-    } else {
-        ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        ::DeleteFileA(path.c_str());
+    RemoveTree(Wide(path));
+}
+
+namespace {
+
+template <typename Char>
+HDROP MakeDropOf(const std::vector<std::basic_string<Char>>& paths)
+{
+    size_t size = sizeof(DROPFILES) + sizeof(Char);
+    for (const auto& path : paths)
+        size += (path.size() + 1) * sizeof(Char);
+    HGLOBAL memory = ::GlobalAlloc(GHND, size);
+    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = sizeof(Char) == sizeof(wchar_t);
+    Char* text = reinterpret_cast<Char*>(drop + 1);
+    for (const auto& path : paths) {
+        std::copy(path.c_str(), path.c_str() + path.size() + 1, text);
+        text += path.size() + 1;
     }
+    *text = 0;
+    ::GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+}  // namespace
+
+HDROP MakeDrop(const std::vector<std::wstring>& paths)
+{
+    return MakeDropOf(paths);
 }
 
 HDROP MakeDrop(const std::vector<std::string>& paths)
 {
-    size_t size = sizeof(DROPFILES) + 1;
+    std::vector<std::wstring> wide;
     for (const std::string& path : paths)
-        size += path.size() + 1;
-    HGLOBAL memory = ::GlobalAlloc(GHND, size);
-    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = FALSE;
-    char* text = reinterpret_cast<char*>(drop + 1);
-    for (const std::string& path : paths) {
-        std::memcpy(text, path.c_str(), path.size() + 1);
-        text += path.size() + 1;
-    }
-    *text = '\0';
-    ::GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
+        wide.push_back(Wide(path));
+    return MakeDropOf(wide);
+}
+
+HDROP MakeAnsiDrop(const std::vector<std::string>& paths)
+{
+    return MakeDropOf(paths);
 }
 
 void SetShiftKey(bool down)

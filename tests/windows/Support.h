@@ -29,6 +29,11 @@ private:
 };
 
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// For names the ANSI code page cannot hold.
+void WriteFileBytes(const std::wstring& path, const std::string& bytes);
+std::string ReadFileBytes(const std::wstring& path);
+bool PathExists(const std::wstring& path);
+std::vector<std::wstring> FolderEntries(const std::wstring& folder);
 std::string ReadFileBytes(const std::string& path);
 bool PathExists(const std::string& path);
 bool IsFolder(const std::string& path);
@@ -36,8 +41,12 @@ bool IsFolder(const std::string& path);
 std::vector<std::string> FolderEntries(const std::string& folder);
 void RemoveTree(const std::string& path);
 
-// An ANSI drop list as the shell hands it over; the receiver frees it.
+// A drop list as the shell hands it over, in UTF-16; the receiver frees it.
+HDROP MakeDrop(const std::vector<std::wstring>& paths);
+// The same from paths in the ANSI code page.
 HDROP MakeDrop(const std::vector<std::string>& paths);
+// A drop list in the ANSI form, as older programs still hand it over.
+HDROP MakeAnsiDrop(const std::vector<std::string>& paths);
 
 // Sets or clears Shift in this thread's key state, as a drop would see it.
 void SetShiftKey(bool down);

@@ -1,0 +1,12 @@
+#pragma once
+// Dropped-file lists, which the shell hands over in UTF-16.
+
+#include "AfxString.h"
+#include "Win32.h"
+
+#include <shellapi.h>
+
+// Path number nIndex of the list, in the ANSI code page. False when the code
+// page cannot hold it exactly or it does not fit the program's path buffers:
+// taken otherwise, it would name another file, or a shorter path.
+bool DragQueryPath(HDROP hDrop, UINT nIndex, CString* path);

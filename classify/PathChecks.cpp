@@ -4,8 +4,8 @@
 
 bool EndsWithLinkExtension(const CString& path)
 {
-    // No trail byte of a double-byte character is ever a ".", so the bytes
-    // can be compared as they are.
+    // No trail byte of a double-byte character, nor any byte of a UTF-8
+    // sequence, is ever a ".", so the bytes can be compared as they are.
     return path.Right(4) == ".lnk";
 }
 
@@ -27,7 +27,7 @@ bool AttributesAnswerLikeFindFirst(const CString& path)
     for (const char* p = text; *p != '\0'; p = mbcs::Next(p))
         last = p;
     if (last[1] != '\0')
-        return true;  // ends in a double-byte character
+        return true;  // ends in a multibyte character
     switch (*last) {
     case '\\':
     case '/':

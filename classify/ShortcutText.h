@@ -4,7 +4,7 @@
 #include "../framework/AfxString.h"
 
 // The shortcut for an entry is named by the entry's title, kept to 255 bytes
-// without splitting a double-byte character.
+// without splitting a character.
 CString LinkTitleOf(const CString& entryName);
 
 // The target's folder: the text before its last backslash ("C:" for a file

@@ -1,6 +1,6 @@
 #pragma once
 // CString: narrow text in the ANSI code page, held by value. Plain C++, so the
-// scans over double-byte characters are tested natively.
+// scans over multibyte characters are tested natively.
 
 class CString {
 public:
@@ -30,7 +30,7 @@ public:
     bool operator==(const char* text) const { return Compare(text) == 0; }
     bool operator!=(const char* text) const { return Compare(text) != 0; }
 
-    // Searches step over double-byte characters: a trail byte never matches.
+    // Searches step over whole characters: a trail byte never matches.
     int Find(char ch, int start = 0) const;
     int Find(const char* sub, int start = 0) const;
     int ReverseFind(char ch) const;
@@ -41,7 +41,7 @@ public:
     CString Right(int count) const;
 
     // Only single-byte white space (0x09 to 0x0D, 0x20) is trimmed; a
-    // full-width space is a double-byte character and stays.
+    // full-width space is a multibyte character and stays.
     CString& TrimLeft();
     CString& TrimRight();
     CString& Trim();

@@ -1,5 +1,5 @@
 #pragma once
-// Text rules over file names and paths, stepping over double-byte
+// Text rules over file names and paths, stepping over multibyte
 // characters. Plain C++.
 
 #include "AfxString.h"

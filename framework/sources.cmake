@@ -19,5 +19,5 @@ set(FRAMEWORK_WIN32_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ToolTipCtrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WinApp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Wnd.cpp)
-# The code page 932 rules stand in for the system's in native builds.
-set(FRAMEWORK_NATIVE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/MbcsCp932.cpp)
+# In native builds a stand-in follows code page 932 or 65001, as tests choose.
+set(FRAMEWORK_NATIVE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/MbcsStandIn.cpp)

@@ -34,7 +34,8 @@ void EncodeClassFile(const ClassFileLayout& layout, unsigned char* bytes);
 
 // Reads kClassFileSize bytes. A field's text ends at its first zero byte, or
 // at the field's capacity (its size less one) when it has none, and never
-// with a lead byte whose trail byte is missing.
+// in the middle of a character (a lead byte without its trail, the start of
+// a UTF-8 sequence).
 void DecodeClassFile(const unsigned char* bytes, ClassFileLayout* layout);
 
 // One string field of the given size, as Encode and Decode treat it.

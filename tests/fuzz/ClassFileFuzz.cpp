@@ -1,17 +1,21 @@
-// Any bytes read as a class file: every field must come out terminated,
-// within its field's capacity, on a character boundary, and saving it again
-// must give the same layout back. An overflow that stays inside a struct is
+// Any bytes read as a class file, under code page 932 and under UTF-8: every
+// field must come out as the reference reads it (terminated, within its
+// field's capacity, on a character boundary), saving it again must give the
+// same layout back, and a folder's text saved as a class name must be cut
+// as the reference cuts it. An overflow that stays inside a struct is
 // invisible to the sanitizers, hence the checks.
 //
 // Short run: part of ctest in the native preset. Longer, by hand:
 //   scripts/fuzz ClassFileFuzz 600
 
-#include "framework/Mbcs.h"
+#include "ReferenceCharacters.h"
+#include "framework/MbcsStandIn.h"
 #include "store/ClassFileCodec.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -21,28 +25,40 @@ void Check(bool condition)
         std::abort();
 }
 
-void CheckText(const CString& text, int fieldSize)
+void CheckSame(const CString& actual, const std::string& expected)
 {
-    int length = text.GetLength();
-    Check(length <= fieldSize - 1);
-    Check(std::strlen(text.GetString()) == static_cast<size_t>(length));
-    Check(mbcs::FitOnBoundary(text, length, length) == length);
+    Check(actual.GetLength() == static_cast<int>(expected.size()));
+    Check(std::strlen(actual.GetString()) == expected.size());
+    Check(expected == actual.GetString());
 }
 
-void CheckLayout(const ClassFileLayout& layout)
+// The text up to the field's first zero or its capacity, less a character
+// it ends inside.
+std::string ReferenceField(const unsigned char* field, int size, unsigned codePage)
 {
-    CheckText(layout.strBaseFolder, kBaseFolderField);
-    for (const ClassFileRecord& record : layout.records) {
-        CheckText(record.strName, kClassNameField);
-        CheckText(record.strFolder, kClassFolderField);
+    size_t capacity = static_cast<size_t>(size) - 1;
+    const void* zero = std::memchr(field, 0, capacity);
+    size_t length = zero != nullptr ? static_cast<size_t>(static_cast<const unsigned char*>(zero) - field) : capacity;
+    return reference::Fit(std::string(reinterpret_cast<const char*>(field), length), capacity, codePage);
+}
+
+void CheckRead(const ClassFileLayout& layout, const unsigned char* bytes, unsigned codePage)
+{
+    CheckSame(layout.strBaseFolder, ReferenceField(bytes, kBaseFolderField, codePage));
+    for (int number = 1; number <= kClassFileRecords; ++number) {
+        const ClassFileRecord& record = layout.records[number - 1];
+        const unsigned char* in = bytes + ClassRecordOffset(number);
+        CheckSame(record.strName, ReferenceField(in + kClassNameOffset, kClassNameField, codePage));
+        CheckSame(record.strFolder, ReferenceField(in + kClassFolderOffset, kClassFolderField, codePage));
     }
 }
 
-void CheckField(const unsigned char* field, int size)
+// The text, then zeros to the end of the field.
+void CheckField(const unsigned char* field, int size, const std::string& text)
 {
-    const unsigned char* end = static_cast<const unsigned char*>(std::memchr(field, 0, static_cast<size_t>(size)));
-    Check(end != nullptr);
-    for (const unsigned char* p = end; p < field + size; ++p)
+    Check(text.size() < static_cast<size_t>(size));
+    Check(std::memcmp(field, text.data(), text.size()) == 0);
+    for (const unsigned char* p = field + text.size(); p < field + size; ++p)
         Check(*p == 0);
 }
 
@@ -54,27 +70,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     unsigned char bytes[kClassFileSize] = {};
     std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
 
-    ClassFileLayout layout;
-    DecodeClassFile(bytes, &layout);
-    CheckLayout(layout);
+    for (unsigned codePage : reference::kCodePages) {
+        mbcs::SetStandInCodePage(codePage);
+        ClassFileLayout layout;
+        DecodeClassFile(bytes, &layout);
+        CheckRead(layout, bytes, codePage);
 
-    unsigned char saved[kClassFileSize];
-    std::memset(saved, 0xCC, sizeof saved);
-    EncodeClassFile(layout, saved);
-    CheckField(saved, kBaseFolderField);
-    for (int number = 1; number <= kClassFileRecords; ++number) {
-        const unsigned char* record = saved + ClassRecordOffset(number);
-        CheckField(record + kClassNameOffset, kClassNameField);
-        CheckField(record + kClassFolderOffset, kClassFolderField);
-    }
+        unsigned char saved[kClassFileSize];
+        std::memset(saved, 0xCC, sizeof saved);
+        EncodeClassFile(layout, saved);
+        CheckField(saved, kBaseFolderField, layout.strBaseFolder.GetString());
+        for (int number = 1; number <= kClassFileRecords; ++number) {
+            const ClassFileRecord& record = layout.records[number - 1];
+            const unsigned char* out = saved + ClassRecordOffset(number);
+            CheckField(out + kClassNameOffset, kClassNameField, record.strName.GetString());
+            CheckField(out + kClassFolderOffset, kClassFolderField, record.strFolder.GetString());
+        }
 
-    ClassFileLayout again;
-    DecodeClassFile(saved, &again);
-    Check(again.strBaseFolder == layout.strBaseFolder);
-    for (int i = 0; i < kClassFileRecords; ++i) {
-        Check(again.records[i].nNumber == layout.records[i].nNumber);
-        Check(again.records[i].strName == layout.records[i].strName);
-        Check(again.records[i].strFolder == layout.records[i].strFolder);
+        ClassFileLayout again;
+        DecodeClassFile(saved, &again);
+        Check(again.strBaseFolder == layout.strBaseFolder);
+        for (int i = 0; i < kClassFileRecords; ++i) {
+            Check(again.records[i].nNumber == layout.records[i].nNumber);
+            Check(again.records[i].strName == layout.records[i].strName);
+            Check(again.records[i].strFolder == layout.records[i].strFolder);
+        }
+
+        // Folder texts are up to 259 bytes: as names they are cut to 31.
+        ClassFileLayout renamed = layout;
+        for (ClassFileRecord& record : renamed.records)
+            record.strName = record.strFolder;
+        EncodeClassFile(renamed, saved);
+        for (int number = 1; number <= kClassFileRecords; ++number) {
+            std::string folder = layout.records[number - 1].strFolder.GetString();
+            CheckField(saved + ClassRecordOffset(number) + kClassNameOffset, kClassNameField,
+                       reference::Fit(folder, kClassNameField - 1, codePage));
+        }
     }
     return 0;
 }

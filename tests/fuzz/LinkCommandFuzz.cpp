@@ -1,6 +1,7 @@
 // The link label's fallback command line over any registered command and any
-// URL: the result is always the command up to its placeholder, one space and
-// the URL as it is, and never runs past its own length.
+// URL, under code page 932 and under UTF-8: the result is always the command
+// up to its placeholder, one space and the URL as it is, and never runs past
+// its own length.
 //
 // Input: the registered command up to the first zero byte, the URL up to the
 // next one.
@@ -8,8 +9,9 @@
 // Short run: part of ctest in the native preset. Longer, by hand:
 //   scripts/fuzz LinkCommandFuzz 600
 
+#include "ReferenceCharacters.h"
 #include "about/LinkCommand.h"
-#include "framework/Mbcs.h"
+#include "framework/MbcsStandIn.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -26,15 +28,12 @@ void Check(bool condition)
 
 // The quoted placeholder counts only where a character starts, as the
 // multibyte search has it; the bare one is a plain byte search.
-std::string ReferencePrefix(const std::string& command)
+std::string ReferencePrefix(const std::string& command, unsigned codePage)
 {
     const std::string quoted = "\"%1\"";
-    size_t length = command.size();
-    for (size_t i = 0; i < length;) {
+    for (size_t i : reference::CharacterStarts(command, codePage)) {
         if (command.compare(i, quoted.size(), quoted) == 0)
             return command.substr(0, i);
-        bool pair = mbcs::IsLeadByte(static_cast<unsigned char>(command[i])) && i + 1 < length;
-        i += pair ? 2 : 1;
     }
     size_t bare = command.find("%1");
     return bare == std::string::npos ? command : command.substr(0, bare);
@@ -55,10 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         url.assign(urlBegin, urlEnd != nullptr ? urlEnd : end);
     }
 
-    CString line = BuildFallbackCommand(command.c_str(), url.c_str());
-    std::string expected = ReferencePrefix(command) + " " + url;
-    Check(line.GetLength() == static_cast<int>(expected.size()));
-    Check(std::strlen(line.GetString()) == expected.size());
-    Check(expected == line.GetString());
+    for (unsigned codePage : reference::kCodePages) {
+        mbcs::SetStandInCodePage(codePage);
+        CString line = BuildFallbackCommand(command.c_str(), url.c_str());
+        std::string expected = ReferencePrefix(command, codePage) + " " + url;
+        Check(line.GetLength() == static_cast<int>(expected.size()));
+        Check(std::strlen(line.GetString()) == expected.size());
+        Check(expected == line.GetString());
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
-// The double-byte scans over any bytes: Find, ReverseFind, the trims, the
-// title rule and the working directory, each against a plain reference that
-// first cuts the text into characters and then works on whole characters.
+// The multibyte scans over any bytes, under code page 932 and under UTF-8:
+// Find, ReverseFind, the trims, the title rule and the working directory,
+// each against a plain reference that first cuts the text into characters
+// and then works on whole characters.
 //
 // Input: byte 0 is the character searched for, byte 1 the start of a search
 // (shifted so a few negative starts and starts past the end come up),
@@ -10,9 +11,10 @@
 // Short run: part of ctest in the native preset. Longer, by hand:
 //   scripts/fuzz TextScanFuzz 600
 
+#include "ReferenceCharacters.h"
 #include "classify/ShortcutText.h"
 #include "framework/AfxString.h"
-#include "framework/Mbcs.h"
+#include "framework/MbcsStandIn.h"
 #include "framework/PathText.h"
 
 #include <cstdint>
@@ -29,51 +31,37 @@ void Check(bool condition)
         std::abort();
 }
 
-// Where each character starts: a lead byte takes the next byte with it,
-// unless it is the last byte.
-std::vector<int> CharacterStarts(const std::string& text)
-{
-    std::vector<int> starts;
-    int length = static_cast<int>(text.size());
-    for (int i = 0; i < length;) {
-        starts.push_back(i);
-        bool pair = mbcs::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < length;
-        i += pair ? 2 : 1;
-    }
-    return starts;
-}
-
 bool IsSpace(char ch)
 {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
 
-int ReferenceFind(const std::string& text, char ch, int start)
+int ReferenceFind(const std::string& text, char ch, int start, unsigned codePage)
 {
-    for (int i : CharacterStarts(text)) {
-        if (i >= start && text[i] == ch)
-            return i;
+    for (size_t i : reference::CharacterStarts(text, codePage)) {
+        if (static_cast<int>(i) >= start && text[i] == ch)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
-int ReferenceFindText(const std::string& text, const std::string& sub, int start)
+int ReferenceFindText(const std::string& text, const std::string& sub, int start, unsigned codePage)
 {
-    std::vector<int> starts = CharacterStarts(text);
-    starts.push_back(static_cast<int>(text.size()));
-    for (int i : starts) {
-        if (i >= start && text.compare(static_cast<size_t>(i), sub.size(), sub) == 0)
-            return i;
+    std::vector<size_t> starts = reference::CharacterStarts(text, codePage);
+    starts.push_back(text.size());
+    for (size_t i : starts) {
+        if (static_cast<int>(i) >= start && text.compare(i, sub.size(), sub) == 0)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
-int ReferenceReverseFind(const std::string& text, char ch)
+int ReferenceReverseFind(const std::string& text, char ch, unsigned codePage)
 {
     int found = -1;
-    for (int i : CharacterStarts(text)) {
+    for (size_t i : reference::CharacterStarts(text, codePage)) {
         if (text[i] == ch)
-            found = i;
+            found = static_cast<int>(i);
     }
     return found;
 }
@@ -88,47 +76,34 @@ std::string ReferenceTrimLeft(const std::string& text)
 
 // Only a one-byte character can be white space; a trail byte that looks
 // like a space belongs to the character before it.
-std::string ReferenceTrimRight(const std::string& text)
+std::string ReferenceTrimRight(const std::string& text, unsigned codePage)
 {
-    std::vector<int> starts = CharacterStarts(text);
+    std::vector<size_t> starts = reference::CharacterStarts(text, codePage);
     size_t keep = text.size();
     for (size_t n = starts.size(); n > 0; --n) {
-        int start = starts[n - 1];
-        bool single = static_cast<size_t>(start) + 1 == keep;
+        size_t start = starts[n - 1];
+        bool single = start + 1 == keep;
         if (!single || !IsSpace(text[start]))
             break;
-        keep = static_cast<size_t>(start);
+        keep = start;
     }
     return text.substr(0, keep);
 }
 
-std::string ReferenceTitle(const std::string& name)
+std::string ReferenceTitle(const std::string& name, unsigned codePage)
 {
-    int dot = ReferenceReverseFind(name, '.');
+    int dot = ReferenceReverseFind(name, '.', codePage);
     return dot < 0 ? name : name.substr(0, static_cast<size_t>(dot));
 }
 
-// Whole characters only, at most 255 bytes; a lead byte without its trail
-// byte is not a character and is left out.
-std::string ReferenceLinkTitle(const std::string& name)
+std::string ReferenceLinkTitle(const std::string& name, unsigned codePage)
 {
-    std::string title = ReferenceTitle(name);
-    std::vector<int> starts = CharacterStarts(title);
-    starts.push_back(static_cast<int>(title.size()));
-    size_t keep = 0;
-    for (size_t n = 0; n + 1 < starts.size(); ++n) {
-        int end = starts[n + 1];
-        bool whole = end - starts[n] == 2 || !mbcs::IsLeadByte(static_cast<unsigned char>(title[starts[n]]));
-        if (!whole || end > 255)
-            break;
-        keep = static_cast<size_t>(end);
-    }
-    return title.substr(0, keep);
+    return reference::Fit(ReferenceTitle(name, codePage), 255, codePage);
 }
 
-std::string ReferenceWorkingDirectory(const std::string& target)
+std::string ReferenceWorkingDirectory(const std::string& target, unsigned codePage)
 {
-    int backslash = ReferenceReverseFind(target, '\\');
+    int backslash = ReferenceReverseFind(target, '\\', codePage);
     return backslash < 0 ? std::string() : target.substr(0, static_cast<size_t>(backslash));
 }
 
@@ -166,25 +141,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const CString string(text.c_str());
     CheckSame(string, text);
 
-    if (ch != '\0') {
-        Check(string.Find(ch, start) == ReferenceFind(text, ch, start));
-        Check(string.ReverseFind(ch) == ReferenceReverseFind(text, ch));
+    for (unsigned codePage : reference::kCodePages) {
+        mbcs::SetStandInCodePage(codePage);
+        if (ch != '\0') {
+            Check(string.Find(ch, start) == ReferenceFind(text, ch, start, codePage));
+            Check(string.ReverseFind(ch) == ReferenceReverseFind(text, ch, codePage));
+        }
+        Check(string.Find(sub.c_str(), start) == ReferenceFindText(text, sub, start, codePage));
+        Check(string.Find('\\') == ReferenceFind(text, '\\', 0, codePage));
+        Check(string.ReverseFind('\\') == ReferenceReverseFind(text, '\\', codePage));
+
+        CString left = string;
+        CheckSame(left.TrimLeft(), ReferenceTrimLeft(text));
+        CString right = string;
+        CheckSame(right.TrimRight(), ReferenceTrimRight(text, codePage));
+        CString both = string;
+        CheckSame(both.Trim(), ReferenceTrimRight(ReferenceTrimLeft(text), codePage));
+        // The original is untouched by trimming its copies.
+        CheckSame(string, text);
+
+        CheckSame(TitleOfFileName(string), ReferenceTitle(text, codePage));
+        CheckSame(LinkTitleOf(string), ReferenceLinkTitle(text, codePage));
+        CheckSame(WorkingDirectoryOf(string), ReferenceWorkingDirectory(text, codePage));
     }
-    Check(string.Find(sub.c_str(), start) == ReferenceFindText(text, sub, start));
-    Check(string.Find('\\') == ReferenceFind(text, '\\', 0));
-    Check(string.ReverseFind('\\') == ReferenceReverseFind(text, '\\'));
-
-    CString left = string;
-    CheckSame(left.TrimLeft(), ReferenceTrimLeft(text));
-    CString right = string;
-    CheckSame(right.TrimRight(), ReferenceTrimRight(text));
-    CString both = string;
-    CheckSame(both.Trim(), ReferenceTrimRight(ReferenceTrimLeft(text)));
-    // The original is untouched by trimming its copies.
-    CheckSame(string, text);
-
-    CheckSame(TitleOfFileName(string), ReferenceTitle(text));
-    CheckSame(LinkTitleOf(string), ReferenceLinkTitle(text));
-    CheckSame(WorkingDirectoryOf(string), ReferenceWorkingDirectory(text));
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "CodePages.h"
 #include "framework/AfxString.h"
 
 #include <gtest/gtest.h>
@@ -6,19 +7,18 @@ namespace {
 
 // Code page 932 bytes: "表" is 0x95 0x5C, "ソ" is 0x83 0x5C, "ー" 0x81 0x5B,
 // "怖" 0x95 0x7C, and the ideographic space is 0x81 0x40.
-const char kHyo[] = "\x95\x5C";
 const char kSo[] = "\x83\x5C";
 const char kFu[] = "\x95\x7C";
-const char kIdeographicSpace[] = "\x81\x40";
 
 struct ScanCase {
+    unsigned codePage;
     const char* text;
     char ch;
     int reverseFind;
     int find;
 };
 
-class ReverseFindTest : public testing::TestWithParam<ScanCase> {};
+class ReverseFindTest : public CodePageTest<ScanCase> {};
 
 TEST_P(ReverseFindTest, NeverTakesATrailByteForTheCharacter)
 {
@@ -30,31 +30,67 @@ TEST_P(ReverseFindTest, NeverTakesATrailByteForTheCharacter)
 
 INSTANTIATE_TEST_SUITE_P(
     Cp932, ReverseFindTest,
-    testing::Values(ScanCase{"C:\\a\\b.txt", '\\', 4, 2},
-                    ScanCase{"C:\\\x95\x5C", '\\', 2, 2},            // C:\表
-                    ScanCase{"\x95\x5C\x83\x5C", '\\', -1, -1},      // 表ソ: two trail bytes 0x5C
-                    ScanCase{"a\\\x95\x5C\\b", '\\', 4, 1},          // a\表\b
-                    ScanCase{"\x95\x7C|", '|', 2, 2},                // 怖|: trail byte 0x7C
-                    ScanCase{"x.\x95\x2E", '.', 1, 1},               // a lead byte with an ASCII-range trail
-                    ScanCase{"", '\\', -1, -1},
-                    ScanCase{"\x95", '\\', -1, -1}));                 // cut after a lead byte
+    testing::Values(ScanCase{932, "C:\\a\\b.txt", '\\', 4, 2},
+                    ScanCase{932, "C:\\\x95\x5C", '\\', 2, 2},            // C:\表
+                    ScanCase{932, "\x95\x5C\x83\x5C", '\\', -1, -1},      // 表ソ: two trail bytes 0x5C
+                    ScanCase{932, "a\\\x95\x5C\\b", '\\', 4, 1},          // a\表\b
+                    ScanCase{932, "\x95\x7C|", '|', 2, 2},                // 怖|: trail byte 0x7C
+                    ScanCase{932, "x.\x95\x2E", '.', 1, 1},               // a lead byte with an ASCII-range trail
+                    ScanCase{932, "\x81\\", '\\', -1, -1},                 // the full-width backslash
+                    ScanCase{932, "", '\\', -1, -1},
+                    ScanCase{932, "\x95", '\\', -1, -1}));                 // cut after a lead byte
 
-TEST(CStringFind, SubstringMatchesOnlyAtCharacterBoundaries)
+// Malformed bytes stand alone: none takes the ASCII byte after it along.
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, ReverseFindTest,
+    testing::Values(ScanCase{65001, "C:\\\xE8\xA1\xA8\\a", '\\', 6, 2},  // C:\表\a
+                    ScanCase{65001, "\x81\\", '\\', 1, 1},               // a stray continuation byte
+                    ScanCase{65001, "\xE8\\x\\", '\\', 3, 1},            // a lead byte before "\"
+                    ScanCase{65001, "\xF0\x9F\x98\\", '\\', 3, 3},       // three bytes of a four-byte sequence
+                    ScanCase{65001, "a.\xE3.", '.', 3, 1},
+                    ScanCase{65001, "\xF0\x9F\x98\x80*", '*', 4, 4},      // 😀*
+                    ScanCase{65001, "\xE8\xA1\xA8\xA8", '\xA8', 3, 3},   // 表, then a stray A8
+                    ScanCase{65001, "\xE0\x80\x80", '\x80', 2, 1},        // an overlong form is no character
+                    ScanCase{65001, "\xE8\xA1", '\xA1', 1, 1}));           // cut inside 表
+
+struct FindTextCase {
+    unsigned codePage;
+    const char* text;
+    const char* sub;
+    int start;
+    int found;
+};
+
+class FindTextTest : public CodePageTest<FindTextCase> {};
+
+TEST_P(FindTextTest, SubstringMatchesOnlyAtCharacterBoundaries)
 {
-    CString text(CString(kHyo) + "\\x");  // 表\x: bytes 95 5C 5C 78
-    EXPECT_EQ(2, text.Find("\\x"));
-    EXPECT_EQ(-1, CString(kHyo).Find("\\"));
-    EXPECT_EQ(0, CString("abc").Find(""));
-    EXPECT_EQ(1, CString("abcabc").Find("bc"));
-    EXPECT_EQ(4, CString("abcabc").Find("bc", 2));
+    const FindTextCase& c = GetParam();
+    EXPECT_EQ(c.found, CString(c.text).Find(c.sub, c.start));
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Cp932, FindTextTest,
+    testing::Values(FindTextCase{932, "\x95\x5C\\x", "\\x", 0, 2},  // 表\x: bytes 95 5C 5C 78
+                    FindTextCase{932, "\x95\x5C", "\\", 0, -1},
+                    FindTextCase{932, "abc", "", 0, 0},
+                    FindTextCase{932, "abcabc", "bc", 0, 1},
+                    FindTextCase{932, "abcabc", "bc", 2, 4}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, FindTextTest,
+    testing::Values(FindTextCase{65001, "\xE8\xA1\xA8", "\xA1\xA8", 0, -1},          // the end of 表
+                    FindTextCase{65001, "\xE8\xA1\xA8\xA1\xA8", "\xA1\xA8", 0, 3},  // stray bytes after it
+                    FindTextCase{65001, "\xE3\\x", "\\x", 0, 1},
+                    FindTextCase{65001, "\xE8\xA1\xA8" "ab\xE8\xA1\xA8" "ab", "ab", 4, 8}));
+
 struct TrimCase {
+    unsigned codePage;
     const char* text;
     const char* trimmed;
 };
 
-class TrimTest : public testing::TestWithParam<TrimCase> {};
+class TrimTest : public CodePageTest<TrimCase> {};
 
 TEST_P(TrimTest, RemovesOnlySingleByteWhiteSpace)
 {
@@ -66,14 +102,23 @@ TEST_P(TrimTest, RemovesOnlySingleByteWhiteSpace)
 
 INSTANTIATE_TEST_SUITE_P(
     Cp932, TrimTest,
-    testing::Values(TrimCase{"  name \t", "name"},
-                    TrimCase{" \t\n\v\f\r", ""},
-                    TrimCase{"\x81\x40name\x81\x40", "\x81\x40name\x81\x40"},  // ideographic spaces stay
-                    TrimCase{" \x81\x40 ", "\x81\x40"},
-                    TrimCase{"\x95\x5C ", "\x95\x5C"},                            // 表 then a space
-                    TrimCase{"\x83\x20", "\x83\x20"},                             // trail byte 0x20 is not a space
-                    TrimCase{"a b", "a b"},
-                    TrimCase{"", ""}));
+    testing::Values(TrimCase{932, "  name \t", "name"},
+                    TrimCase{932, " \t\n\v\f\r", ""},
+                    TrimCase{932, "\x81\x40name\x81\x40", "\x81\x40name\x81\x40"},  // ideographic spaces stay
+                    TrimCase{932, " \x81\x40 ", "\x81\x40"},
+                    TrimCase{932, "\x95\x5C ", "\x95\x5C"},                            // 表 then a space
+                    TrimCase{932, "\x83\x20", "\x83\x20"},                             // trail byte 0x20 is not a space
+                    TrimCase{932, "a b", "a b"},
+                    TrimCase{932, "", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, TrimTest,
+    testing::Values(TrimCase{65001, "\xE3\x80\x80name\xE3\x80\x80", "\xE3\x80\x80name\xE3\x80\x80"},  // U+3000
+                    TrimCase{65001, " \xC2\xA0 ", "\xC2\xA0"},  // a no-break space stays
+                    TrimCase{65001, "\t\xE8\xA1\xA8 ", "\xE8\xA1\xA8"},
+                    TrimCase{65001, "\x83\x20", "\x83"},         // a stray byte, then a space
+                    TrimCase{65001, "a\xE3 \t", "a\xE3"},        // a lead byte takes no space along
+                    TrimCase{65001, "\xF0\x9F\x98 ", "\xF0\x9F\x98"}));
 
 TEST(CStringValue, CopiesAreIndependentAndJoinsKeepBytes)
 {

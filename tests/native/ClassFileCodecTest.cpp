@@ -1,3 +1,4 @@
+#include "CodePages.h"
 #include "store/ClassFileCodec.h"
 
 #include <gtest/gtest.h>
@@ -87,22 +88,15 @@ TEST(ClassFileCodec, EmptyLayoutIsNumbersAndZeros)
     EXPECT_EQ(expected, Encode(layout));
 }
 
-std::string Repeat(const std::string& unit, int count)
-{
-    std::string s;
-    for (int i = 0; i < count; ++i)
-        s += unit;
-    return s;
-}
-
 struct RoundTripCase {
+    unsigned codePage;
     const char* what;
     std::string baseFolder;
     std::string name;
     std::string folder;
 };
 
-class ClassFileRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+class ClassFileRoundTrip : public CodePageTest<RoundTripCase> {};
 
 TEST_P(ClassFileRoundTrip, ComesBackUnchanged)
 {
@@ -126,22 +120,31 @@ TEST_P(ClassFileRoundTrip, ComesBackUnchanged)
 // ソ and 表 end in trail byte 0x5C, which is no backslash.
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ClassFileRoundTrip,
-    testing::Values(RoundTripCase{"Empty", "", "", ""},
-                    RoundTripCase{"FullFields", "C:\\" + std::string(256, 'b'), std::string(31, 'n'),
+    testing::Values(RoundTripCase{932, "Empty", "", "", ""},
+                    RoundTripCase{932, "FullFields", "C:\\" + std::string(256, 'b'), std::string(31, 'n'),
                                   "D:\\" + std::string(256, 'f')},
-                    RoundTripCase{"ShiftJis", "C:\\\x95\x5C\\", "\x83\x5C\x83\x74\x83\x67", "D:\\\x8E\x84\x95\x5C"},
-                    RoundTripCase{"ShiftJisFull", "C:\\" + Repeat("\x95\x5C", 128), "a" + Repeat("\x95\x5C", 15),
-                                  "c" + Repeat("\x83\x5C", 129)}),
+                    RoundTripCase{932, "ShiftJis", "C:\\\x95\x5C\\", "\x83\x5C\x83\x74\x83\x67",
+                                  "D:\\\x8E\x84\x95\x5C"},
+                    RoundTripCase{932, "ShiftJisFull", "C:\\" + Repeat("\x95\x5C", 128), "a" + Repeat("\x95\x5C", 15),
+                                  "c" + Repeat("\x83\x5C", 129)},
+                    RoundTripCase{65001, "Utf8", "C:\\" + kThreeByteUtf8 + "\\", kThreeByteUtf8 + kFourByteUtf8,
+                                  "D:\\" + kFourByteUtf8 + "\\" + kThreeByteUtf8},
+                    RoundTripCase{65001, "Utf8Full", "C:\\" + Repeat(kThreeByteUtf8, 85) + "a",
+                                  "a" + Repeat(kThreeByteUtf8, 10), "c" + Repeat(kFourByteUtf8, 64) + "ab"},
+                    // Malformed bytes stand alone: none takes the "\\" or "." after it along.
+                    RoundTripCase{65001, "Utf8Malformed", "C:\\\xE3\\", "\xE8.\x81",
+                                  "D:\\\x81\\\xF0\x9F\x98\\\xED\xA0\x80."}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.what); });
 
 struct CutCase {
+    unsigned codePage;
     const char* what;
     int size;  // the field: 32 for a name, 260 for a folder
     std::string text;
     std::string stored;
 };
 
-class ClassFileCut : public testing::TestWithParam<CutCase> {};
+class ClassFileCut : public CodePageTest<CutCase> {};
 
 // Whatever the text, the field holds a character-boundary prefix, its
 // terminator and zeros: the name field of record 1 and the folder field of
@@ -166,30 +169,53 @@ TEST_P(ClassFileCut, StoresAPrefixOnACharacterBoundary)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ClassFileCut,
-    testing::Values(CutCase{"NameOneByteOver", 32, std::string(32, 'a'), std::string(31, 'a')},
-                    CutCase{"NameFarOver", 32, std::string(300, 'a'), std::string(31, 'a')},
-                    CutCase{"NameDoubleByteAcrossTheEnd", 32, std::string(30, 'a') + "\x95\x5C", std::string(30, 'a')},
-                    CutCase{"NameDoubleByteEndsExactly", 32, std::string(29, 'a') + "\x95\x5C",
+    testing::Values(CutCase{932, "NameOneByteOver", 32, std::string(32, 'a'), std::string(31, 'a')},
+                    CutCase{932, "NameFarOver", 32, std::string(300, 'a'), std::string(31, 'a')},
+                    CutCase{932, "NameDoubleByteAcrossTheEnd", 32, std::string(30, 'a') + "\x95\x5C",
+                            std::string(30, 'a')},
+                    CutCase{932, "NameDoubleByteEndsExactly", 32, std::string(29, 'a') + "\x95\x5C",
                             std::string(29, 'a') + "\x95\x5C"},
-                    CutCase{"NameAllDoubleByte", 32, Repeat("\x83\x5C", 20), Repeat("\x83\x5C", 15)},
-                    CutCase{"FolderOneByteOver", 260, std::string(260, 'f'), std::string(259, 'f')},
-                    CutCase{"FolderDoubleByteAcrossTheEnd", 260, std::string(258, 'f') + "\x95\x5C" + "tail",
+                    CutCase{932, "NameAllDoubleByte", 32, Repeat("\x83\x5C", 20), Repeat("\x83\x5C", 15)},
+                    CutCase{932, "FolderOneByteOver", 260, std::string(260, 'f'), std::string(259, 'f')},
+                    CutCase{932, "FolderDoubleByteAcrossTheEnd", 260, std::string(258, 'f') + "\x95\x5C" + "tail",
                             std::string(258, 'f')},
-                    CutCase{"FolderAllDoubleByte", 260, Repeat("\x95\x5C", 200), Repeat("\x95\x5C", 129)},
-                    CutCase{"LoneLeadByteAtTheEnd", 32, "abc\x95", "abc"}),
+                    CutCase{932, "FolderAllDoubleByte", 260, Repeat("\x95\x5C", 200), Repeat("\x95\x5C", 129)},
+                    CutCase{932, "LoneLeadByteAtTheEnd", 32, "abc\x95", "abc"},
+                    CutCase{65001, "NameThreeByteAcrossTheEnd", 32, std::string(29, 'a') + kThreeByteUtf8,
+                            std::string(29, 'a')},
+                    CutCase{65001, "NameThreeByteEndsExactly", 32, std::string(28, 'a') + kThreeByteUtf8,
+                            std::string(28, 'a') + kThreeByteUtf8},
+                    CutCase{65001, "NameFourByteAcrossTheEnd", 32, std::string(28, 'a') + kFourByteUtf8,
+                            std::string(28, 'a')},
+                    CutCase{65001, "NameFourByteOneByteIn", 32, std::string(30, 'a') + kFourByteUtf8,
+                            std::string(30, 'a')},
+                    CutCase{65001, "NameFourByteEndsExactly", 32, std::string(27, 'a') + kFourByteUtf8,
+                            std::string(27, 'a') + kFourByteUtf8},
+                    CutCase{65001, "FolderThreeByteAcrossTheEnd", 260, std::string(257, 'f') + kThreeByteUtf8 + "tail",
+                            std::string(257, 'f')},
+                    CutCase{65001, "FolderFourByteAcrossTheEnd", 260, std::string(256, 'f') + kFourByteUtf8,
+                            std::string(256, 'f')},
+                    CutCase{65001, "FolderFourByteEndsExactly", 260, std::string(255, 'f') + kFourByteUtf8,
+                            std::string(255, 'f') + kFourByteUtf8},
+                    CutCase{65001, "PartialSequenceAtTheEnd", 32, "abc\xF0\x9F\x98", "abc"},
+                    // E3 stands alone before E8; without the cut E8 A1 it would start a sequence.
+                    CutCase{65001, "BrokenLeadBeforeThePartialSequence", 32, "abc\xE3\xE8\xA1", "abc"},
+                    CutCase{65001, "BrokenLeadAtTheLimit", 32, std::string(30, 'a') + "\xE3" "b", std::string(30, 'a')}),
     [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.what); });
 
 struct FieldBytesCase {
+    unsigned codePage;
     const char* what;
     int size;
     std::string bytes;  // the field's raw content; the rest of the field is zero
     std::string text;
 };
 
-class ClassFileFieldBytes : public testing::TestWithParam<FieldBytesCase> {};
+class ClassFileFieldBytes : public CodePageTest<FieldBytesCase> {};
 
-// A field that holds no zero ends at its capacity, and never in half a
-// double-byte character; bytes after a terminator are ignored.
+// A field that holds no zero ends at its capacity, and never in the middle
+// of a character; bytes after a terminator are ignored. A field another
+// program cut in the middle of a UTF-8 sequence comes back without it.
 TEST_P(ClassFileFieldBytes, ReadsBoundedText)
 {
     const FieldBytesCase& c = GetParam();
@@ -211,17 +237,37 @@ TEST_P(ClassFileFieldBytes, ReadsBoundedText)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ClassFileFieldBytes,
-    testing::Values(FieldBytesCase{"NameWithoutZero", 32, std::string(32, 'n'), std::string(31, 'n')},
-                    FieldBytesCase{"NameLeadByteLast", 32, std::string(31, 'n') + "\x95", std::string(31, 'n')},
-                    FieldBytesCase{"NameLeadByteAtCapacity", 32, std::string(30, 'n') + "\x95\x5C",
+    testing::Values(FieldBytesCase{932, "NameWithoutZero", 32, std::string(32, 'n'), std::string(31, 'n')},
+                    FieldBytesCase{932, "NameLeadByteLast", 32, std::string(31, 'n') + "\x95", std::string(31, 'n')},
+                    FieldBytesCase{932, "NameLeadByteAtCapacity", 32, std::string(30, 'n') + "\x95\x5C",
                                    std::string(30, 'n')},
-                    FieldBytesCase{"NameAllDoubleByte", 32, Repeat("\x83\x5C", 16), Repeat("\x83\x5C", 15)},
-                    FieldBytesCase{"NameGarbageAfterZero", 32, std::string("abc\0xyz", 7), "abc"},
-                    FieldBytesCase{"NameLoneLeadBeforeZero", 32, std::string("ab\x95\0", 4), "ab"},
-                    FieldBytesCase{"FolderWithoutZero", 260, std::string(260, 'f'), std::string(259, 'f')},
-                    FieldBytesCase{"FolderLeadByteLast", 260, std::string(259, 'f') + "\x95", std::string(259, 'f')},
-                    FieldBytesCase{"FolderLeadByteAtCapacity", 260, std::string(258, 'f') + "\x95\x5C",
-                                   std::string(258, 'f')}),
+                    FieldBytesCase{932, "NameAllDoubleByte", 32, Repeat("\x83\x5C", 16), Repeat("\x83\x5C", 15)},
+                    FieldBytesCase{932, "NameGarbageAfterZero", 32, std::string("abc\0xyz", 7), "abc"},
+                    FieldBytesCase{932, "NameLoneLeadBeforeZero", 32, std::string("ab\x95\0", 4), "ab"},
+                    FieldBytesCase{932, "FolderWithoutZero", 260, std::string(260, 'f'), std::string(259, 'f')},
+                    FieldBytesCase{932, "FolderLeadByteLast", 260, std::string(259, 'f') + "\x95",
+                                   std::string(259, 'f')},
+                    FieldBytesCase{932, "FolderLeadByteAtCapacity", 260, std::string(258, 'f') + "\x95\x5C",
+                                   std::string(258, 'f')},
+                    FieldBytesCase{65001, "NamePartialSequenceLast", 32, std::string(29, 'n') + "\xE8\xA1",
+                                   std::string(29, 'n')},
+                    FieldBytesCase{65001, "NameThreeByteAtCapacity", 32, std::string(29, 'n') + kThreeByteUtf8,
+                                   std::string(29, 'n')},
+                    FieldBytesCase{65001, "NameFourByteAtCapacity", 32, std::string(28, 'n') + kFourByteUtf8,
+                                   std::string(28, 'n')},
+                    FieldBytesCase{65001, "NameWholeCharacterLast", 32, std::string(28, 'n') + kThreeByteUtf8,
+                                   std::string(28, 'n') + kThreeByteUtf8},
+                    FieldBytesCase{65001, "NameLeadByteBeforeZero", 32, std::string("ab\xE8\0", 4), "ab"},
+                    FieldBytesCase{65001, "NameLeadBytesLast", 32, std::string(31, '\xE0'), ""},
+                    // Bytes that start no character stay, as they came.
+                    FieldBytesCase{65001, "NameStrayByteLast", 32, "ab\x81", "ab\x81"},
+                    FieldBytesCase{65001, "NameOverlongLast", 32, "ab\xE0\x80", "ab\xE0\x80"},
+                    FieldBytesCase{65001, "FolderPartialSequenceLast", 260, std::string(256, 'f') + "\xF0\x9F\x98",
+                                   std::string(256, 'f')},
+                    FieldBytesCase{65001, "FolderThreeByteAtCapacity", 260, std::string(257, 'f') + kThreeByteUtf8,
+                                   std::string(257, 'f')},
+                    FieldBytesCase{65001, "FolderFourByteLast", 260, std::string(255, 'f') + kFourByteUtf8,
+                                   std::string(255, 'f') + kFourByteUtf8}),
     [](const testing::TestParamInfo<FieldBytesCase>& info) { return std::string(info.param.what); });
 
 TEST(ClassFileCodec, UnterminatedFieldsStayInTheirRecords)

@@ -1,16 +1,20 @@
+#include "CodePages.h"
 #include "framework/Mbcs.h"
 #include "framework/PathText.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct TitleCase {
+    unsigned codePage;
     const char* name;
     const char* title;
 };
 
-class TitleTest : public testing::TestWithParam<TitleCase> {};
+class TitleTest : public CodePageTest<TitleCase> {};
 
 TEST_P(TitleTest, TextBeforeTheLastDot)
 {
@@ -18,19 +22,64 @@ TEST_P(TitleTest, TextBeforeTheLastDot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TitleTest,
-                         testing::Values(TitleCase{"report.final.doc", "report.final"},
-                                         TitleCase{"readme", "readme"},
-                                         TitleCase{".hidden", ""},
-                                         TitleCase{"a.", "a"},
-                                         TitleCase{"\x95\x2E.txt", "\x95\x2E"}));  // trail byte 0x2E is no dot
+                         testing::Values(TitleCase{932, "report.final.doc", "report.final"},
+                                         TitleCase{932, "readme", "readme"},
+                                         TitleCase{932, ".hidden", ""},
+                                         TitleCase{932, "a.", "a"},
+                                         TitleCase{932, "\x95\x2E.txt", "\x95\x2E"},  // trail byte 0x2E is no dot
+                                         TitleCase{65001, "\x95.txt", "\x95"},        // a stray byte before the dot
+                                         TitleCase{65001, "a\xE3.txt", "a\xE3"},      // a lead byte takes no dot along
+                                         TitleCase{65001, "\xE8\xA1\xA8.\xE8\xA1\xA8", "\xE8\xA1\xA8"}));
 
-TEST(FitOnBoundary, NeverCutsADoubleByteCharacter)
+struct FitCase {
+    unsigned codePage;
+    std::string text;
+    int limit;
+    int fitted;
+};
+
+class FitOnBoundaryTest : public CodePageTest<FitCase> {};
+
+TEST_P(FitOnBoundaryTest, NeverCutsACharacter)
 {
-    const char text[] = "ab\x95\x5C";  // ab表
-    EXPECT_EQ(2, mbcs::FitOnBoundary(text, 4, 3));
-    EXPECT_EQ(4, mbcs::FitOnBoundary(text, 4, 4));
-    EXPECT_EQ(4, mbcs::FitOnBoundary(text, 4, 10));
-    EXPECT_EQ(1, mbcs::FitOnBoundary("a\x95", 2, 2));  // a lead byte without its trail is left out
+    const FitCase& c = GetParam();
+    EXPECT_EQ(c.fitted, mbcs::FitOnBoundary(c.text.data(), static_cast<int>(c.text.size()), c.limit));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cp932, FitOnBoundaryTest,
+    testing::Values(FitCase{932, "ab\x95\x5C", 3, 2},  // ab表
+                    FitCase{932, "ab\x95\x5C", 4, 4},
+                    FitCase{932, "ab\x95\x5C", 10, 4},
+                    FitCase{932, "a\x95", 2, 1}));  // a lead byte without its trail is left out
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, FitOnBoundaryTest,
+    testing::Values(FitCase{65001, "ab" + kThreeByteUtf8, 3, 2},
+                    FitCase{65001, "ab" + kThreeByteUtf8, 4, 2},
+                    FitCase{65001, "ab" + kThreeByteUtf8, 5, 5},
+                    FitCase{65001, "a" + kFourByteUtf8, 4, 1},
+                    FitCase{65001, "a" + kFourByteUtf8, 5, 5},
+                    FitCase{65001, "\xF4\x8F\xBF\xBF", 4, 4},  // U+10FFFF, the last code point
+                    // The text ends inside a sequence: its start is left out.
+                    FitCase{65001, "ab\xE8", 10, 2},
+                    FitCase{65001, "ab\xE8\xA1", 10, 2},
+                    FitCase{65001, "ab\xF0\x9F\x98", 10, 2},
+                    FitCase{65001, "a\xE0\xA0", 10, 1},
+                    // Lead bytes that stood alone only because the byte after them
+                    // broke their sequence: cut from that byte, they would start one.
+                    FitCase{65001, "ab\xE3\xE8\xA1", 10, 2},
+                    FitCase{65001, "a\xE0\xE0\xE0", 10, 1},
+                    FitCase{65001, "a\xE3" "b", 2, 1},
+                    // Malformed bytes stand alone and stay, and so does what follows them.
+                    FitCase{65001, "a\x81", 10, 2},
+                    FitCase{65001, "a\xE8" "b", 10, 3},
+                    FitCase{65001, "a\xE0\x80", 10, 3},        // no sequence starts with an overlong form
+                    FitCase{65001, "\xC0\xAF", 1, 1},          // overlong "/", U+0000 and U+FFFF
+                    FitCase{65001, "\xE0\x80\x80", 2, 2},
+                    FitCase{65001, "\xF0\x8F\xBF\xBF", 3, 3},
+                    FitCase{65001, "\xED\xA0\x80", 2, 2},      // a surrogate
+                    FitCase{65001, "\xF4\x90\x80\x80", 3, 3},  // past U+10FFFF
+                    FitCase{65001, "\xF5\x80\x80\x80", 3, 3}));
 
 }  // namespace

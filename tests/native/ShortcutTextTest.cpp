@@ -1,3 +1,4 @@
+#include "CodePages.h"
 #include "classify/PathChecks.h"
 #include "classify/ShortcutText.h"
 
@@ -31,39 +32,50 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"\x95\x5C", ""},
                     TextCase{"", ""}));
 
-class LinkTitleTest : public testing::TestWithParam<TextCase> {};
+struct LinkTitleCase {
+    unsigned codePage;
+    std::string name;
+    std::string title;
+};
 
-TEST_P(LinkTitleTest, TitleOfTheEntryName)
+class LinkTitleTest : public CodePageTest<LinkTitleCase> {};
+
+TEST_P(LinkTitleTest, TitleKeptTo255BytesOnACharacterBoundary)
 {
-    EXPECT_STREQ(GetParam().expected, LinkTitleOf(GetParam().input).GetString());
+    EXPECT_EQ(GetParam().title, LinkTitleOf(GetParam().name.c_str()).GetString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, LinkTitleTest,
-                         testing::Values(TextCase{"report.final.doc", "report.final"},
-                                         TextCase{"readme", "readme"},
-                                         TextCase{".hidden", ""},
-                                         TextCase{"\x95\x5C.txt", "\x95\x5C"}));
+const std::string kA252(252, 'a');
 
-TEST(LinkTitle, KeptTo255BytesOnACharacterBoundary)
-{
-    std::string single(300, 'a');
-    EXPECT_EQ(std::string(255, 'a'), LinkTitleOf((single + ".txt").c_str()).GetString());
-    EXPECT_EQ(std::string(255, 'a'), LinkTitleOf(std::string(255, 'a').c_str()).GetString());
+INSTANTIATE_TEST_SUITE_P(
+    Cp932, LinkTitleTest,
+    testing::Values(LinkTitleCase{932, "report.final.doc", "report.final"},
+                    LinkTitleCase{932, "readme", "readme"},
+                    LinkTitleCase{932, ".hidden", ""},
+                    LinkTitleCase{932, "\x95\x5C.txt", "\x95\x5C"},
+                    LinkTitleCase{932, std::string(300, 'a') + ".txt", std::string(255, 'a')},
+                    LinkTitleCase{932, std::string(255, 'a'), std::string(255, 'a')},
+                    // "a" then double-byte characters: 255 bytes end on a boundary.
+                    LinkTitleCase{932, "a" + Repeat("\x95\x5C", 130) + ".txt", "a" + Repeat("\x95\x5C", 127)},
+                    // The 128th double-byte character would straddle byte 255.
+                    LinkTitleCase{932, Repeat("\x95\x5C", 130), Repeat("\x95\x5C", 127)},
+                    LinkTitleCase{932, "a\x95", "a"}));  // a lead byte without its trail
 
-    // "a" then double-byte characters: 255 bytes end on a boundary.
-    std::string doubled = "a";
-    for (int i = 0; i < 130; ++i)
-        doubled += "\x95\x5C";
-    std::string title = LinkTitleOf((doubled + ".txt").c_str()).GetString();
-    EXPECT_EQ(doubled.substr(0, 255), title);
-
-    // Double-byte characters only: the 128th would straddle byte 255, so
-    // the title stops at 254.
-    std::string even;
-    for (int i = 0; i < 130; ++i)
-        even += "\x95\x5C";
-    EXPECT_EQ(even.substr(0, 254), LinkTitleOf(even.c_str()).GetString());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, LinkTitleTest,
+    testing::Values(LinkTitleCase{65001, "\xE8\xA1\xA8.txt", "\xE8\xA1\xA8"},
+                    LinkTitleCase{65001, kA252 + kThreeByteUtf8 + ".txt", kA252 + kThreeByteUtf8},
+                    LinkTitleCase{65001, kA252 + "a" + kThreeByteUtf8 + ".txt", kA252 + "a"},
+                    LinkTitleCase{65001, kA252 + "aa" + kThreeByteUtf8, kA252 + "aa"},
+                    LinkTitleCase{65001, kA252.substr(1) + kFourByteUtf8, kA252.substr(1) + kFourByteUtf8},
+                    LinkTitleCase{65001, kA252 + kFourByteUtf8, kA252},
+                    LinkTitleCase{65001, kA252 + "aa" + kFourByteUtf8, kA252 + "aa"},
+                    LinkTitleCase{65001, Repeat(kThreeByteUtf8, 90), Repeat(kThreeByteUtf8, 85)},
+                    LinkTitleCase{65001, "a" + Repeat(kThreeByteUtf8, 90), "a" + Repeat(kThreeByteUtf8, 84)},
+                    // The name ends inside a sequence, or has malformed bytes next to the dot.
+                    LinkTitleCase{65001, "x\xE8\xA1.txt", "x"},
+                    LinkTitleCase{65001, "x\x81.txt", "x\x81"},
+                    LinkTitleCase{65001, "x\xE8.\xA1", "x"}));
 
 struct CheckCase {
     const char* path;
@@ -102,7 +114,13 @@ INSTANTIATE_TEST_SUITE_P(Paths, WildcardTest,
                                          CheckCase{"C:\\\x95\x5C", false},
                                          CheckCase{"", false}));
 
-class AttributesLikeFindFirstTest : public testing::TestWithParam<CheckCase> {};
+struct PathCase {
+    unsigned codePage;
+    const char* path;
+    bool expected;
+};
+
+class AttributesLikeFindFirstTest : public CodePageTest<PathCase> {};
 
 TEST_P(AttributesLikeFindFirstTest, OnlyWhereBothQueriesAgree)
 {
@@ -110,27 +128,34 @@ TEST_P(AttributesLikeFindFirstTest, OnlyWhereBothQueriesAgree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, AttributesLikeFindFirstTest,
-                         testing::Values(CheckCase{"C:\\a\\docs", true},
-                                         CheckCase{"C:\\\\docs", true},
-                                         CheckCase{"C:docs", true},
-                                         CheckCase{"docs", true},
-                                         CheckCase{"C:\\a\\..\\docs", true},
-                                         CheckCase{"C:\\a\\docs.d", true},
+                         testing::Values(PathCase{932, "C:\\a\\docs", true},
+                                         PathCase{932, "C:\\\\docs", true},
+                                         PathCase{932, "C:docs", true},
+                                         PathCase{932, "docs", true},
+                                         PathCase{932, "C:\\a\\..\\docs", true},
+                                         PathCase{932, "C:\\a\\docs.d", true},
                                          // "表": its trail byte is no separator.
-                                         CheckCase{"C:\\a\\\x95\x5C", true},
-                                         CheckCase{"C:\\", false},
-                                         CheckCase{"C:", false},
-                                         CheckCase{"C:\\a\\docs\\", false},
-                                         CheckCase{"C:\\a\\docs/", false},
-                                         CheckCase{"C:\\a\\.", false},
-                                         CheckCase{"C:\\a\\..", false},
-                                         CheckCase{"C:\\a\\docs.", false},
-                                         CheckCase{"C:\\a\\docs ", false},
-                                         CheckCase{"C:\\a\\do*", false},
-                                         CheckCase{"C:\\a\\do?s", false},
-                                         CheckCase{"\\\\server\\share", false},
-                                         CheckCase{"//server/share", false},
-                                         CheckCase{"\\\\?\\C:\\a", false},
-                                         CheckCase{"", false}));
+                                         PathCase{932, "C:\\a\\\x95\x5C", true},
+                                         PathCase{932, "C:\\", false},
+                                         PathCase{932, "C:", false},
+                                         PathCase{932, "C:\\a\\docs\\", false},
+                                         PathCase{932, "C:\\a\\docs/", false},
+                                         PathCase{932, "C:\\a\\.", false},
+                                         PathCase{932, "C:\\a\\..", false},
+                                         PathCase{932, "C:\\a\\docs.", false},
+                                         PathCase{932, "C:\\a\\docs ", false},
+                                         PathCase{932, "C:\\a\\do*", false},
+                                         PathCase{932, "C:\\a\\do?s", false},
+                                         PathCase{932, "\\\\server\\share", false},
+                                         PathCase{932, "//server/share", false},
+                                         PathCase{932, "\\\\?\\C:\\a", false},
+                                         PathCase{932, "", false},
+                                         PathCase{932, "C:\\a\\\x95.", true},  // 0x2E is a trail byte here
+                                         // Under UTF-8 a malformed byte takes no "." or "\\" along.
+                                         PathCase{65001, "C:\\a\\\xE8\xA1\xA8", true},
+                                         PathCase{65001, "C:\\a\\\xE8\xA1", true},
+                                         PathCase{65001, "C:\\a\\\x95.", false},
+                                         PathCase{65001, "C:\\a\\\xE3.", false},
+                                         PathCase{65001, "C:\\a\\\xF0\x9F\x98\\", false}));
 
 }  // namespace

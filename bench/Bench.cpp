@@ -222,20 +222,27 @@ void RunPlacement(const std::string& root, const char* what, Kind kind, int coun
     g_rows.push_back(row);
 }
 
+// A drop list as the shell hands it over, in UTF-16.
 HDROP MakeDrop(const std::vector<std::string>& paths)
 {
-    size_t size = sizeof(DROPFILES) + 1;
-    for (const std::string& path : paths)
-        size += path.size() + 1;
+    std::vector<std::wstring> wide;
+    size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
+    for (const std::string& path : paths) {
+        wchar_t text[MAX_PATH] = L"";
+        ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, text, MAX_PATH);
+        wide.push_back(text);
+        size += (wide.back().size() + 1) * sizeof(wchar_t);
+    }
     HGLOBAL memory = ::GlobalAlloc(GHND, size);
     auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
     drop->pFiles = sizeof(DROPFILES);
-    char* text = reinterpret_cast<char*>(drop + 1);
-    for (const std::string& path : paths) {
-        std::memcpy(text, path.c_str(), path.size() + 1);
+    drop->fWide = TRUE;
+    auto* text = reinterpret_cast<wchar_t*>(drop + 1);
+    for (const std::wstring& path : wide) {
+        std::memcpy(text, path.c_str(), (path.size() + 1) * sizeof(wchar_t));
         text += path.size() + 1;
     }
-    *text = '\0';
+    *text = L'\0';
     ::GlobalUnlock(memory);
     return static_cast<HDROP>(memory);
 }
@@ -413,9 +420,43 @@ void RunParts(const std::string& root, int count)
     ::CreateDirectoryA(folder.c_str(), nullptr);
     std::string file = folder + "\\file.dat";
     WriteFile(file, 1024);
-    std::vector<double> findFirst, attributes, registry, keyByKey;
+    std::vector<double> findFirst, attributes, registry, keyByKey, dropPathAnsi, dropPathExact, conversion, sourceAnsi,
+        sourceExact;
+    HDROP drop = MakeDrop({file});
+    wchar_t widePath[MAX_PATH];
+    ::MultiByteToWideChar(CP_ACP, 0, file.c_str(), -1, widePath, MAX_PATH);
     for (int i = 0; i < count; ++i) {
+        // The exact-name check: a dropped path read in UTF-16 and converted
+        // without best fit, against the plain ANSI read; and the source's
+        // look-up, which now lists entries the same way.
         double start = Now();
+        char ansiPath[MAX_PATH];
+        ::DragQueryFileA(drop, 0, ansiPath, MAX_PATH);
+        dropPathAnsi.push_back(Now() - start);
+        start = Now();
+        CString exactPath;
+        DragQueryPath(drop, 0, &exactPath);
+        dropPathExact.push_back(Now() - start);
+        start = Now();
+        AnsiFromWideExact(widePath, &exactPath);
+        conversion.push_back(Now() - start);
+        start = Now();
+        {
+            WIN32_FIND_DATAA data;
+            HANDLE find = ::FindFirstFileA(file.c_str(), &data);
+            if (find != INVALID_HANDLE_VALUE)
+                ::FindClose(find);
+        }
+        sourceAnsi.push_back(Now() - start);
+        start = Now();
+        {
+            CFileFind finder;
+            if (finder.FindFile(file.c_str()))
+                finder.FindNextFile();
+        }
+        sourceExact.push_back(Now() - start);
+
+        start = Now();
         WIN32_FIND_DATAA data;
         HANDLE find = ::FindFirstFileA(folder.c_str(), &data);
         if (find != INVALID_HANDLE_VALUE)
@@ -444,6 +485,7 @@ void RunParts(const std::string& root, int count)
             ::RegCloseKey(keys[level]);
         keyByKey.push_back(Now() - start);
     }
+    ::GlobalFree(drop);
     RemoveTree(folder);
     auto print = [](const char* what, const std::vector<double>& samples) {
         Stats s = StatsOf(samples);
@@ -454,6 +496,20 @@ void RunParts(const std::string& root, int count)
     print("GetFileAttributesA of a folder (the folder check now)", attributes);
     print("RegCreateKeyExA of the whole path + query + close", registry);
     print("the same opened key by key", keyByKey);
+    print("a dropped path read in ANSI (DragQueryFileA)", dropPathAnsi);
+    print("a dropped path read exactly (UTF-16, no best fit)", dropPathExact);
+    print("the exact conversion of that path alone", conversion);
+    print("the source's find-first in ANSI", sourceAnsi);
+    print("the source's look-up with exact names (CFileFind)", sourceExact);
+    // A file meets the conversion twice: its dropped path and its found name.
+    double check = 2 * StatsOf(conversion).median;
+    for (const Row& row : g_rows) {
+        if (row.what.compare(0, 4, "Copy") == 0 && row.fullMB == 0) {
+            std::printf("  the exact-name check, twice a file: %.1f us, %.2f %% of a full 1 KB copy (%.0f us)\n", check,
+                        100 * check / row.full.median, row.full.median);
+            break;
+        }
+    }
 }
 
 void PrintRow(const Row& row)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
 ScratchDir::ScratchDir()
 {
@@ -74,18 +76,53 @@ std::vector<std::string> Entries(const std::string& folder)
     return names;
 }
 
-void RemoveAll(const std::string& path)
+std::vector<std::wstring> Entries(const std::wstring& folder)
 {
-    DWORD attributes = ::GetFileAttributesA(path.c_str());
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW data;
+    HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        std::wstring name = data.cFileName;
+        if (name != L"." && name != L"..")
+            names.push_back(name);
+    } while (::FindNextFileW(find, &data));
+    ::FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+namespace {
+
+// In UTF-16: a name the code page cannot hold, listed in ANSI, would name
+// its best-fit twin.
+void RemoveAll(const std::wstring& path)
+{
+    DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return;
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        for (const std::string& name : Entries(path))
-            RemoveAll(path + "\\" + name);
-        ::RemoveDirectoryA(path.c_str());
+        for (const std::wstring& name : Entries(path))
+            RemoveAll(path + L"\\" + name);
+        ::RemoveDirectoryW(path.c_str());
     } else {
-        ::DeleteFileA(path.c_str());
+        ::DeleteFileW(path.c_str());
     }
+}
+
+}  // namespace
+
+void RemoveAll(const std::string& path)
+{
+    RemoveAll(Wide(path));
+}
+
+std::wstring Wide(const std::string& ansi)
+{
+    wchar_t wide[1024] = L"";
+    ::MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, wide, 1024);
+    return wide;
 }
 
 std::wstring TextOf(HWND window)
@@ -270,13 +307,47 @@ bool RunUnix(std::string command, int milliseconds)
     return WaitFor([&] { return Exists(done); }, milliseconds);
 }
 
-bool DragFiles(const std::vector<std::string>& files, POINT target, bool shift)
+namespace {
+
+// A file URI for the drag source: the Unix path in UTF-8, escaped, so any
+// name passes through the ANSI command line.
+std::string FileUri(const std::wstring& windowsPath)
+{
+    char utf8[4096] = "";
+    ::WideCharToMultiByte(CP_UTF8, 0, windowsPath.c_str() + 2, -1, utf8, sizeof utf8, nullptr, nullptr);
+    std::string uri = "file://";
+    for (const char* p = utf8; *p != '\0'; ++p) {
+        auto byte = static_cast<unsigned char>(*p);
+        if (byte == '\\') {
+            uri += '/';
+        } else if (std::isalnum(byte) || std::strchr("-._~/", byte) != nullptr) {
+            uri += static_cast<char>(byte);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+            uri += escaped;
+        }
+    }
+    return uri;
+}
+
+}  // namespace
+
+bool DragFiles(const std::vector<std::wstring>& files, POINT target, bool shift)
 {
     std::string command = "/usr/bin/python3 " FENLOW_DRAG_SOURCE " " + std::to_string(target.x) + " " +
                           std::to_string(target.y) + (shift ? " --shift" : "");
-    for (const std::string& file : files)
-        command += " " + UnixPath(file);
+    for (const std::wstring& file : files)
+        command += " " + FileUri(file);
     return RunUnix(command, 30000);
+}
+
+bool DragFiles(const std::vector<std::string>& files, POINT target, bool shift)
+{
+    std::vector<std::wstring> wide;
+    for (const std::string& file : files)
+        wide.push_back(Wide(file));
+    return DragFiles(wide, target, shift);
 }
 
 std::string Describe(HWND window)

@@ -28,7 +28,10 @@ void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
 bool Exists(const std::string& path);
 std::vector<std::string> Entries(const std::string& folder);
+// For names the ANSI code page cannot hold.
+std::vector<std::wstring> Entries(const std::wstring& folder);
 void RemoveAll(const std::string& path);
+std::wstring Wide(const std::string& ansi);
 
 // Waits up to the bound for the condition, checking every few milliseconds.
 template <typename Condition>
@@ -87,4 +90,5 @@ bool RunUnix(std::string command, int milliseconds = 20000);
 std::string Describe(HWND window);
 // Drags files from an X drag source onto a screen point; true once done.
 bool DragFiles(const std::vector<std::string>& files, POINT target, bool shift = false);
+bool DragFiles(const std::vector<std::wstring>& files, POINT target, bool shift = false);
 POINT CentreOf(HWND window);

@@ -106,6 +106,40 @@ TEST_F(Journey, CopyNeverOverwritesAndMoveTakesTheFile)
     EXPECT_EQ("changed in the class", ReadText(copy));
 }
 
+// "café.txt" has no exact form under code page 932: its best-fit spelling
+// is "cafe.txt", the file beside it. The shell's list arrives in UTF-16.
+TEST_F(Journey, MoveLeavesANameTheCodePageCannotHoldAndTheFileItsSpellingWouldName)
+{
+    if (::GetACP() != 932)
+        GTEST_SKIP() << "needs code page 932, where \"caf\u00e9\" is held only as \"cafe\"; this is " << ::GetACP();
+    std::wstring sources = Wide(m_files / "sources");
+    std::wstring dropped = sources + L"\\caf\u00e9.txt";
+    std::wstring twin = sources + L"\\cafe.txt";
+    for (const std::wstring& path : {dropped, twin}) {
+        HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file);
+        DWORD written = 0;
+        ::WriteFile(file, path.c_str(), static_cast<DWORD>(path.size() * sizeof(wchar_t)), &written, nullptr);
+        ::CloseHandle(file);
+    }
+    std::vector<std::wstring> before = Entries(sources);
+    Fenlow fenlow(m_start.Path());
+    ASSERT_NE(nullptr, fenlow.Main());
+    SetBaseFolder(fenlow);
+    ChooseClassType(fenlow, 1027, false);  // Move
+    HWND classWindow = OpenNamedClass(fenlow, 3, "moved");
+    ASSERT_NE(nullptr, classWindow);
+
+    ASSERT_TRUE(DragFiles({dropped, Wide(Sources("one.txt"))}, CentreOf(classWindow)));
+
+    std::vector<std::wstring> placed = {L"one.txt"};
+    EXPECT_TRUE(WaitFor([&] { return Entries(Wide(Sorted() + "\\moved")) == placed; })) << Describe(classWindow);
+    before.erase(std::find(before.begin(), before.end(), L"one.txt"));
+    EXPECT_EQ(before, Entries(sources));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(twin.c_str()), twin.size() * sizeof(wchar_t)),
+              ReadText(m_files / "sources\\cafe.txt"));
+}
+
 TEST_F(Journey, SaveLeaveStartAgainAndLoad)
 {
     std::wstring sorted;

@@ -4,6 +4,8 @@
 Opens a small GTK window offering the files as text/uri-list, then moves the
 pointer with xdotool from that window to the target and releases it there.
 Usage: drag-source.py X Y [--shift] [--done MARKER] FILE...
+A FILE may be given as a file:// URI, which passes any name through a
+command line.
 """
 import argparse
 import pathlib
@@ -24,7 +26,7 @@ parser.add_argument("--shift", action="store_true")
 parser.add_argument("--done")
 parser.add_argument("files", nargs="+")
 args = parser.parse_args()
-uris = [pathlib.Path(f).absolute().as_uri() for f in args.files]
+uris = [f if f.startswith("file://") else pathlib.Path(f).absolute().as_uri() for f in args.files]
 
 
 def xdotool(*words):

@@ -90,17 +90,22 @@ TEST_P(LeaveFromModalTest, EndsTheProcessAfterEveryHandlerHasReturned)
     ::SetWindowSubclass(classWindow, MarkHandlerRunning, 1, 0);
 
     HWND main = MainWindow();
-    HWND modal = nullptr;
+    HWND modalWindow = nullptr;
     ActivationWatcher watcher("#32770", [&](HWND window) {
-        modal = window;
+        modalWindow = window;
         Leave(main);
     });
-    if (std::string(GetParam().modal) == "folder browser") {
+    std::string modal = GetParam().modal;
+    if (modal == "folder browser") {
         ::PostMessageA(classWindow, WM_COMMAND, MAKEWPARAM(IDC_BROWSE, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(classWindow, IDC_BROWSE)));
-    } else {
+    } else if (modal == "refusal box") {
         SetItemText(classWindow, IDC_CLASS_NAME, "");
         ::PostMessageA(classWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\any.txt"})), 0);
+    } else if (modal == "option dialog") {
+        ::PostMessageA(main, WM_COMMAND, IDC_OPTION, 0);  // the main window is disabled under it
+    } else {
+        ::PostMessageA(main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
     }
     UINT_PTR giveUp = ::SetTimer(nullptr, 0, 20000, GiveUp);
 
@@ -112,7 +117,7 @@ TEST_P(LeaveFromModalTest, EndsTheProcessAfterEveryHandlerHasReturned)
     EXPECT_EQ(nullptr, AfxGetMainWnd());
     EXPECT_FALSE(::IsWindow(main));
     EXPECT_FALSE(::IsWindow(classWindow));
-    EXPECT_FALSE(modal != nullptr && ::IsWindow(modal));
+    EXPECT_FALSE(modalWindow != nullptr && ::IsWindow(modalWindow));
     EXPECT_EQ(1, g_ends.nMainDeleted);
     EXPECT_FALSE(g_ends.bDeletedWhileClassHandlerRan);
     // Auto save ran before the windows went.
@@ -125,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{"folder browser", "Exit"}, LeaveCase{"folder browser", "Alt+F4"},
                     LeaveCase{"folder browser", "WM_CLOSE"}, LeaveCase{"refusal box", "close box"},
                     LeaveCase{"refusal box", "Esc"}, LeaveCase{"refusal box", "Exit"},
-                    LeaveCase{"refusal box", "Alt+F4"}, LeaveCase{"refusal box", "WM_CLOSE"}),
+                    LeaveCase{"refusal box", "Alt+F4"}, LeaveCase{"refusal box", "WM_CLOSE"},
+                    LeaveCase{"option dialog", "WM_CLOSE"}, LeaveCase{"version box", "WM_CLOSE"}),
     [](const testing::TestParamInfo<LeaveCase>& info) {
         std::string name = std::string(info.param.modal) + "_" + info.param.route;
         for (char& ch : name)

@@ -96,6 +96,24 @@ TEST_F(ProgramTest, AnUnplacedModalDialogOpensCentredOverItsOwner)
     EXPECT_NEAR((owner.top + owner.bottom) / 2, (placed.top + placed.bottom) / 2, 1);
 }
 
+// Each of the program's dialogs shows its template's caption exactly,
+// whatever the code page makes of it.
+class TemplateCaptionTest : public ProgramTest, public testing::WithParamInterface<UINT> {};
+
+TEST_P(TemplateCaptionTest, ReadsBackExactly)
+{
+    DialogResource resource;
+    ASSERT_TRUE(ReadDialogResource(GetParam(), &resource));
+    CDialog dialog(GetParam());
+    ASSERT_TRUE(dialog.Create(GetParam()));
+    wchar_t caption[128] = L"";
+    ::GetWindowTextW(dialog.m_hWnd, caption, 128);
+    ::DestroyWindow(dialog.m_hWnd);
+    EXPECT_EQ(resource.caption, caption) << "code page " << ::GetACP();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, TemplateCaptionTest, testing::Values(IDD_VERSION, IDD_MAIN, IDD_CLASS, IDD_OPTION));
+
 struct HeaderCase {
     UINT id;
     const wchar_t* caption;

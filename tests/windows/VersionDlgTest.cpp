@@ -153,6 +153,7 @@ TEST_F(VersionDlgTest, ShowsBothLinksFittedWithoutUnderlineAndWithTheirUrls)
             EXPECT_EQ(extent.cx, placed.right - placed.left);
             EXPECT_EQ(extent.cy, placed.bottom - placed.top);
             EXPECT_EQ(0, FontOf(control).lfUnderline);
+            EXPECT_STREQ(L"ＭＳ Ｐゴシック", FontOf(box).lfFaceName) << "the template's face";
             EXPECT_STREQ(FontOf(box).lfFaceName, FontOf(control).lfFaceName);
             EXPECT_EQ(RGB(0, 0, 238), ColoursOf(box, control).text);
             HWND tooltip = ToolTipOf(control);

@@ -62,7 +62,7 @@ void CLinkLabel::EnableUnderline(BOOL bUnderline)
     m_bUnderline = bUnderline;
     if (!HasWindow())
         return;
-    LOGFONTA logFont;
+    LOGFONTW logFont;
     GetControlLogFont(&logFont);
     logFont.lfUnderline = static_cast<BYTE>(m_bUnderline != FALSE);
     m_Font.DeleteObject();
@@ -95,7 +95,7 @@ void CLinkLabel::PreSubclassWindow()
     if (GetWindowText().IsEmpty())
         SetWindowText(m_strURL);
 
-    LOGFONTA logFont;
+    LOGFONTW logFont;
     GetControlLogFont(&logFont);
     logFont.lfUnderline = static_cast<BYTE>(m_bUnderline != FALSE);
     m_Font.CreateFontIndirect(&logFont);
@@ -112,13 +112,13 @@ void CLinkLabel::PreSubclassWindow()
     CStatic::PreSubclassWindow();
 }
 
-void CLinkLabel::GetControlLogFont(LOGFONTA* logFont)
+void CLinkLabel::GetControlLogFont(LOGFONTW* logFont)
 {
     HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    if (font != nullptr && ::GetObjectA(font, sizeof *logFont, logFont) == sizeof *logFont)
+    if (font != nullptr && ::GetObjectW(font, sizeof *logFont, logFont) == sizeof *logFont)
         return;
     // A control left with the system font: start from what dialogs show.
-    ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof *logFont, logFont);
+    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof *logFont, logFont);
 }
 
 void CLinkLabel::FitToText()

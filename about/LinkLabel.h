@@ -34,8 +34,9 @@ protected:
 
 private:
     // The LOGFONT of the control's font, or of the default GUI font when the
-    // control has none.
-    void GetControlLogFont(LOGFONTA* logFont);
+    // control has none; in UTF-16, so the dialog's face name comes back whole
+    // on any code page.
+    void GetControlLogFont(LOGFONTW* logFont);
     BOOL HasWindow() const { return m_hWnd != nullptr && ::IsWindow(m_hWnd); }
 
     COLORREF m_crLinkColour;

@@ -65,10 +65,12 @@ BOOL CMainDlg::OnInitDialog()
 
     HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE);
     if (systemMenu != nullptr) {
-        char text[256] = "";
-        if (::LoadStringA(AfxGetInstanceHandle(), IDS_VERSION_MENU, text, sizeof text) > 0) {
-            ::AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
-            ::AppendMenuA(systemMenu, MF_STRING, IDM_ABOUTBOX, text);
+        // In UTF-16 all the way: the item's Japanese reads right on any code page.
+        wchar_t text[256];
+        AfxLoadStringW(IDS_VERSION_MENU, text, 256);
+        if (text[0] != L'\0') {
+            ::AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+            ::AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, text);
         }
     }
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));

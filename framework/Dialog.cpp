@@ -16,6 +16,7 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     if (message == WM_INITDIALOG) {
+        TakeCaptionFromTemplate();
         *pResult = OnInitDialog();
         CenterOverOwnerWhenUnplaced();
         return TRUE;
@@ -124,6 +125,26 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST)
         return ::IsDialogMessageA(m_hWnd, pMsg);
     return FALSE;
+}
+
+// The dialog manager hands an ANSI dialog its caption through the code page,
+// which turns every character the code page lacks into a question mark; the
+// template holds it in UTF-16, and the default procedure's Unicode side
+// stores that as it is. Text messages to an ANSI window procedure go through
+// the code page too, so a standard dialog still running its class procedure
+// gets that procedure's Unicode form, and the caption reads back as stored.
+// The dialog procedure is not the window procedure: it stays ANSI.
+void CDialog::TakeCaptionFromTemplate()
+{
+    ULONG_PTR dialogAtom = reinterpret_cast<ULONG_PTR>(WC_DIALOG);
+    ULONG_PTR windowProc = static_cast<ULONG_PTR>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC));
+    ULONG_PTR classProc = static_cast<ULONG_PTR>(::GetClassLongPtrA(m_hWnd, GCLP_WNDPROC));
+    if (::GetClassLongW(m_hWnd, GCW_ATOM) == dialogAtom && windowProc == classProc)
+        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(::DefDlgProcW));
+
+    DialogTemplateHeader header;
+    if (ReadDialogTemplateHeader(AfxGetApp()->m_hInstance, m_nIDTemplate, &header) && header.caption[0] != L'\0')
+        ::DefWindowProcW(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(header.caption));
 }
 
 void CDialog::CenterOverOwnerWhenUnplaced()

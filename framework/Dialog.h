@@ -37,6 +37,7 @@ protected:
 
 private:
     HWND OwnerWindow() const;
+    void TakeCaptionFromTemplate();
     void CenterOverOwnerWhenUnplaced();
     static bool ReturnsValueDirectly(UINT message);
 

@@ -35,10 +35,11 @@ public:
     CFont(const CFont&) = delete;
     CFont& operator=(const CFont&) = delete;
 
-    BOOL CreateFontIndirect(const LOGFONTA* logFont)
+    // UTF-16: a face name outside the ANSI code page survives only there.
+    BOOL CreateFontIndirect(const LOGFONTW* logFont)
     {
         DeleteObject();
-        m_hObject = ::CreateFontIndirectA(logFont);
+        m_hObject = ::CreateFontIndirectW(logFont);
         return m_hObject != nullptr;
     }
     BOOL DeleteObject()

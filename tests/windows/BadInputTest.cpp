@@ -285,12 +285,12 @@ TEST_F(BadClassFileTest, AutoSaveOutOfRangeCountsAsOn)
 }
 
 // The start directory sits under a folder whose names hold trail bytes
-// that look like a backslash and a bar.
+// that look like a backslash and a bar (under 932 and 936 alike).
 class DoubleByteStartTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        REQUIRE_CODE_PAGE_932();
+        REQUIRE_CODE_PAGE(932, 936);
         m_dir = m_outer / "\x95\x5C";  // 表
         ::CreateDirectoryA(m_dir.c_str(), nullptr);
         m_dir += "\\\x83\x7C\x83\x5C";  // ポソ

@@ -368,9 +368,9 @@ TEST_F(ClassFileTest, TextTypedButNotTakenInIsNotSaved)
 
 TEST_F(ClassFileTest, OverlongNameIsCutOnACharacterBoundary)
 {
-    REQUIRE_CODE_PAGE_932();
+    REQUIRE_CODE_PAGE(932, 936);
     Command(MainWindow(), IDC_CLASS_BUTTON1);
-    std::string name = std::string(30, 'a') + "\x95\x5C" + "more";  // 表 across the 31-byte limit
+    std::string name = std::string(30, 'a') + "\x95\x5C" + "more";  // one character across the 31-byte limit
     SetItemText(ClassWindow(1), IDC_CLASS_NAME, name);
     Command(ClassWindow(1), IDCANCEL);
     ASSERT_STREQ(name.c_str(), Main().ClassWindow(1).GetName().GetString());

@@ -87,8 +87,9 @@ TEST_F(ClassifyTest, PlacesEachKindOfSourceByClassType)
 
 TEST_F(ClassifyTest, DoubleByteNamesLinkWithTheirWholeCharacters)
 {
-    REQUIRE_CODE_PAGE_932();
-    // "表" is 0x95 0x5C: its trail byte must not split the folder or the name.
+    REQUIRE_CODE_PAGE(932, 936);
+    // "表" is 0x95 0x5C (another ideograph under 936): its trail byte must not
+    // split the folder or the name.
     const std::string hyo = "\x95\x5C";
     std::string folder = m_sources + "\\" + hyo;
     ::CreateDirectoryA(folder.c_str(), nullptr);

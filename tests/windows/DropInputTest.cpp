@@ -95,40 +95,12 @@ struct PathRow {
     std::vector<std::string> placed;  // in the destination afterwards
 };
 
-TEST_F(DropInputTest, DroppedPaths)
-{
-    REQUIRE_CODE_PAGE_932();
-    std::string path259 = PathOfLength(259, "f");
-    ASSERT_EQ(259u, path259.size());
-    WriteFileBytes(path259, "259");
-    ASSERT_EQ("259", ReadFileBytes(path259));
-    std::string name259 = path259.substr(path259.rfind('\\') + 1);
-    WriteFileBytes(m_sources + "\\\x95\x5C.txt", "hyou");     // 表: trail byte 0x5C
-    WriteFileBytes(m_sources + "\\\x83\x7C.txt", "po");       // ポ: trail byte 0x7C
-    ::CreateDirectoryA((m_sources + "\\\x95\x5C").c_str(), nullptr);
-    WriteFileBytes(m_sources + "\\\x95\x5C\\in.txt", "in");
-
-    const std::vector<std::string> none;
-    PathRow rows[] = {
-        {"path of 259 bytes", 1, "docs", path259, {name259}},
-        // The shell can hand over a longer path than the buffer takes; cut
-        // to 259 bytes it would name the file above, which must stay.
-        {"path of 260 bytes, moved", 2, "docs", path259 + "x", none},
-        {"path of 263 bytes, moved", 2, "docs", path259 + ".bak", none},
-        {"trail byte 0x5C", 1, "docs", m_sources + "\\\x95\x5C.txt", {"\x95\x5C.txt"}},
-        {"trail byte 0x5C, link", 0, "docs", m_sources + "\\\x95\x5C.txt", {"\x95\x5C.lnk"}},
-        {"trail byte 0x7C", 1, "docs", m_sources + "\\\x83\x7C.txt", {"\x83\x7C.txt"}},
-        {"folder ending in trail byte 0x5C", 1, "docs", m_sources + "\\\x95\x5C\\in.txt", {"in.txt"}},
-        {"double-byte class name", 1, "\x95\x5C\x83\x7C", m_sources + "\\plain.txt", {"plain.txt"}},
-        {"trailing spaces", 1, "docs", m_sources + "\\plain.txt  ", {"plain.txt"}},
-        {"trailing dots", 1, "docs", m_sources + "\\plain.txt..", {"plain.txt"}},
-        {"drive root", 1, "docs", "C:\\", none},
-        {"UNC path to no server", 1, "docs", "\\\\no-such-server\\share\\plain.txt", none},
-        {"class name CON", 1, "CON", m_sources + "\\plain.txt", none},
-        {"class name NUL", 1, "NUL", m_sources + "\\plain.txt", none},
-        {"class name holding backslashes", 1, "a\\b", m_sources + "\\plain.txt", none},
-    };
-    for (const PathRow& row : rows) {
+class DropPathTest : public DropInputTest {
+protected:
+    // Drops the row's path onto a fresh destination: what lands there is
+    // the row's, nothing outside it changes, and nothing is reported.
+    void ExpectDropped(const PathRow& row)
+    {
         SCOPED_TRACE(row.what);
         std::string destination = m_classFolder + "\\" + row.className;
         RemoveTree(destination);
@@ -150,7 +122,55 @@ TEST_F(DropInputTest, DroppedPaths)
         EXPECT_TRUE(classes.empty() || classes == std::vector<std::string>{row.className}) << classes.size();
         RemoveTree(destination);
     }
+};
+
+TEST_F(DropPathTest, DroppedPaths)
+{
+    std::string path259 = PathOfLength(259, "f");
+    ASSERT_EQ(259u, path259.size());
+    WriteFileBytes(path259, "259");
+    ASSERT_EQ("259", ReadFileBytes(path259));
+    std::string name259 = path259.substr(path259.rfind('\\') + 1);
+
+    const std::vector<std::string> none;
+    PathRow rows[] = {
+        {"path of 259 bytes", 1, "docs", path259, {name259}},
+        // The shell can hand over a longer path than the buffer takes; cut
+        // to 259 bytes it would name the file above, which must stay.
+        {"path of 260 bytes, moved", 2, "docs", path259 + "x", none},
+        {"path of 263 bytes, moved", 2, "docs", path259 + ".bak", none},
+        {"trailing spaces", 1, "docs", m_sources + "\\plain.txt  ", {"plain.txt"}},
+        {"trailing dots", 1, "docs", m_sources + "\\plain.txt..", {"plain.txt"}},
+        {"drive root", 1, "docs", "C:\\", none},
+        {"UNC path to no server", 1, "docs", "\\\\no-such-server\\share\\plain.txt", none},
+        {"class name CON", 1, "CON", m_sources + "\\plain.txt", none},
+        {"class name NUL", 1, "NUL", m_sources + "\\plain.txt", none},
+        {"class name holding backslashes", 1, "a\\b", m_sources + "\\plain.txt", none},
+    };
+    for (const PathRow& row : rows)
+        ExpectDropped(row);
     EXPECT_EQ("259", ReadFileBytes(path259));
+}
+
+// 0x95 0x5C and 0x83 0x7C are "表" and "ポ" under 932, two ideographs under
+// 936: each one character whose trail byte looks like a backslash or a bar.
+TEST_F(DropPathTest, DoubleBytePaths)
+{
+    REQUIRE_CODE_PAGE(932, 936);
+    WriteFileBytes(m_sources + "\\\x95\x5C.txt", "hyou");
+    WriteFileBytes(m_sources + "\\\x83\x7C.txt", "po");
+    ::CreateDirectoryA((m_sources + "\\\x95\x5C").c_str(), nullptr);
+    WriteFileBytes(m_sources + "\\\x95\x5C\\in.txt", "in");
+
+    PathRow rows[] = {
+        {"trail byte 0x5C", 1, "docs", m_sources + "\\\x95\x5C.txt", {"\x95\x5C.txt"}},
+        {"trail byte 0x5C, link", 0, "docs", m_sources + "\\\x95\x5C.txt", {"\x95\x5C.lnk"}},
+        {"trail byte 0x7C", 1, "docs", m_sources + "\\\x83\x7C.txt", {"\x83\x7C.txt"}},
+        {"folder ending in trail byte 0x5C", 1, "docs", m_sources + "\\\x95\x5C\\in.txt", {"in.txt"}},
+        {"double-byte class name", 1, "\x95\x5C\x83\x7C", m_sources + "\\plain.txt", {"plain.txt"}},
+    };
+    for (const PathRow& row : rows)
+        ExpectDropped(row);
 }
 
 // A cut path is skipped, and the paths after it still go.

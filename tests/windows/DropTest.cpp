@@ -87,10 +87,19 @@ TEST_F(DropTest, TrimsTheStoredNameAndFolderButNotTheFields)
     EXPECT_STREQ(m_classFolder.c_str(), Main().ClassWindow(1).GetFolder().GetString());
 }
 
+struct IdeographicSpace {
+    UINT codePage;
+    const char* bytes;
+};
+
+const IdeographicSpace kIdeographicSpaces[] = {{932, "\x81\x40"}, {936, "\xA1\xA1"}};
+
 TEST_F(DropTest, IdeographicSpacesAreKept)
 {
-    REQUIRE_CODE_PAGE_932();
-    const std::string ideographicSpace = "\x81\x40";
+    const IdeographicSpace* space = RowForThisCodePage(kIdeographicSpaces);
+    if (space == nullptr)
+        GTEST_SKIP() << "code page " << ::GetACP() << " has no ideographic space";
+    const std::string ideographicSpace = space->bytes;
     const std::string kept = ideographicSpace + "docs" + ideographicSpace;
     Enter(" " + kept + "\t", m_classFolder);
 

@@ -48,11 +48,27 @@ TEST_F(FileErrorReportTest, ErrorWithoutANameIsUntitled)
     EXPECT_EQ(L"無題のﾌｧｲﾙ へのｱｸｾｽ中に不明なｴﾗｰが発生しました。", box.text);
 }
 
+// The same name bytes read differently under each code page.
+struct NamedFolder {
+    UINT codePage;
+    const char* ansi;
+    const wchar_t* shown;
+};
+
+const NamedFolder kNamedFolders[] = {
+    {932, "\x95\x5C", L"表"},
+    {936, "\x95\x5C", L"昞"},
+    {1252, "caf\xE9", L"café"},
+};
+
 TEST_F(FileErrorReportTest, NameIsShownFromTheAnsiCodePage)
 {
-    REQUIRE_CODE_PAGE_932();
-    ShownBox box = Report(CFileException(CFileException::diskFull, ERROR_DISK_FULL, "C:\\\x95\x5C\\tova.cls"));
-    EXPECT_EQ(L"C:\\表\\tova.cls へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。", box.text);
+    const NamedFolder* folder = RowForThisCodePage(kNamedFolders);
+    if (folder == nullptr)
+        GTEST_SKIP() << "no folder name made for code page " << ::GetACP();
+    std::string name = std::string("C:\\") + folder->ansi + "\\tova.cls";
+    ShownBox box = Report(CFileException(CFileException::diskFull, ERROR_DISK_FULL, name.c_str()));
+    EXPECT_EQ(std::wstring(L"C:\\") + folder->shown + L"\\tova.cls へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。", box.text);
 }
 
 TEST(File, OpenErrorCarriesCauseSystemErrorAndThePath)

@@ -1,4 +1,7 @@
+#include "framework/DialogTemplate.h"
+#include "tests/windows/DialogResource.h"
 #include "tests/windows/Support.h"
+#include "tests/windows/TestDialogs.h"
 #include "tests/windows/WindowWatcher.h"
 
 namespace {
@@ -91,6 +94,47 @@ TEST_F(ProgramTest, AnUnplacedModalDialogOpensCentredOverItsOwner)
     dialog.DoModal();
     EXPECT_NEAR((owner.left + owner.right) / 2, (placed.left + placed.right) / 2, 1);
     EXPECT_NEAR((owner.top + owner.bottom) / 2, (placed.top + placed.bottom) / 2, 1);
+}
+
+// Each of the program's dialogs shows its template's caption exactly,
+// whatever the code page makes of it.
+class TemplateCaptionTest : public ProgramTest, public testing::WithParamInterface<UINT> {};
+
+TEST_P(TemplateCaptionTest, ReadsBackExactly)
+{
+    DialogResource resource;
+    ASSERT_TRUE(ReadDialogResource(GetParam(), &resource));
+    CDialog dialog(GetParam());
+    ASSERT_TRUE(dialog.Create(GetParam()));
+    wchar_t caption[128] = L"";
+    ::GetWindowTextW(dialog.m_hWnd, caption, 128);
+    ::DestroyWindow(dialog.m_hWnd);
+    EXPECT_EQ(resource.caption, caption) << "code page " << ::GetACP();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, TemplateCaptionTest, testing::Values(IDD_VERSION, IDD_MAIN, IDD_CLASS, IDD_OPTION));
+
+struct HeaderCase {
+    UINT id;
+    const wchar_t* caption;
+    bool extended;
+};
+
+// Templates whose menu and class fields come before the caption in each
+// of their forms: none, an ordinal, a name.
+TEST(DialogTemplateHeader, CaptionFollowsTheMenuAndClassFields)
+{
+    for (const HeaderCase& c : {HeaderCase{IDD_TEST_MENU_ORDINAL, L"番号のメニュー ÿ", true},
+                                HeaderCase{IDD_TEST_NAMED_CLASS_AND_MENU, L"名前のクラス", false},
+                                HeaderCase{IDD_TEST_NO_CAPTION, L"", false},
+                                HeaderCase{IDD_VERSION, L"Fenlowのﾊﾞｰｼﾞｮﾝ情報", true}}) {
+        SCOPED_TRACE(c.id);
+        DialogTemplateHeader header = {};
+        ASSERT_TRUE(ReadDialogTemplateHeader(::GetModuleHandleA(nullptr), c.id, &header));
+        EXPECT_EQ(c.extended, header.extended);
+        ASSERT_NE(nullptr, header.caption);
+        EXPECT_STREQ(c.caption, header.caption);
+    }
 }
 
 struct BoxCase {

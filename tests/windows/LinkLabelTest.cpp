@@ -197,8 +197,8 @@ TEST_F(LinkLabelTest, AttachTakesTheTemplateTextAsUrlAndFitsTheWindowToIt)
     EXPECT_EQ("Orvane", WindowTextOf(label));
 
     // An underlined copy of the dialog's font.
-    LOGFONTA dialogFont = FontOf(m_host.m_hWnd);
-    LOGFONTA labelFont = FontOf(label);
+    LOGFONTW dialogFont = FontOf(m_host.m_hWnd);
+    LOGFONTW labelFont = FontOf(label);
     EXPECT_STREQ(dialogFont.lfFaceName, labelFont.lfFaceName);
     EXPECT_EQ(dialogFont.lfHeight, labelFont.lfHeight);
     EXPECT_EQ(1, labelFont.lfUnderline);
@@ -261,7 +261,7 @@ TEST_F(LinkLabelTest, EnableUnderlineReplacesTheFontWithoutRefitting)
 
     m_host.m_link.EnableUnderline(FALSE);
 
-    LOGFONTA font = FontOf(label);
+    LOGFONTW font = FontOf(label);
     EXPECT_EQ(0, font.lfUnderline);
     EXPECT_STREQ(FontOf(m_host.m_hWnd).lfFaceName, font.lfFaceName);
     EXPECT_EQ(0u, ::GetObjectType(underlined)) << "the old font is deleted";
@@ -275,9 +275,9 @@ TEST_F(LinkLabelTest, AControlWithoutAFontStartsFromTheDefaultGuiFont)
     m_host.m_beforeAttach = [](HWND control) { ::SendMessageA(control, WM_SETFONT, 0, FALSE); };
     m_host.Open();
 
-    LOGFONTA expected = {};
-    ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof expected, &expected);
-    LOGFONTA font = FontOf(m_host.Label());
+    LOGFONTW expected = {};
+    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof expected, &expected);
+    LOGFONTW font = FontOf(m_host.Label());
     EXPECT_STREQ(expected.lfFaceName, font.lfFaceName);
     EXPECT_EQ(expected.lfHeight, font.lfHeight);
     EXPECT_EQ(1, font.lfUnderline);

@@ -63,12 +63,12 @@ HWND ToolTipOf(HWND label)
     return nullptr;
 }
 
-LOGFONTA FontOf(HWND control)
+LOGFONTW FontOf(HWND control)
 {
-    LOGFONTA font = {};
+    LOGFONTW font = {};
     HFONT handle = reinterpret_cast<HFONT>(::SendMessageA(control, WM_GETFONT, 0, 0));
     if (handle != nullptr)
-        ::GetObjectA(handle, sizeof font, &font);
+        ::GetObjectW(handle, sizeof font, &font);
     return font;
 }
 

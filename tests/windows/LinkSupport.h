@@ -32,7 +32,9 @@ std::vector<HWND> ThreadToolTips();
 HWND ToolTipOf(HWND label);
 std::vector<ToolEntry> ToolsOf(HWND tooltip);
 
-LOGFONTA FontOf(HWND control);
+// In UTF-16: through the code page a face name like "ＭＳ Ｐゴシック" could turn
+// into question marks, and two different fonts would compare equal.
+LOGFONTW FontOf(HWND control);
 // The control's text measured in its own font.
 SIZE TextExtentOf(HWND control);
 // The window's rectangle in its parent's client coordinates.

@@ -23,46 +23,54 @@ struct PropertyCase {
     const char* target;
     const char* workingDirectory;
     bool makeTarget;
+    bool doubleByte;  // holds "表"
 };
 
-// Code page 932: "表" is 0x95 0x5C, its trail byte a backslash.
+void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.what; }
+
+// "表" is 0x95 0x5C in code page 932, its trail byte a backslash; code page
+// 936 reads the same bytes as another ideograph with the same trail byte.
 const PropertyCase kPropertyCases[] = {
-    {"file in a folder", "%T\\report.doc", "%T", true},
-    {"file in a drive's root", "C:\\report.doc", "C:", false},
-    {"no backslash", "report.doc", "", false},
-    {"UNC path", "\\\\server\\share\\report.doc", "\\\\server\\share", false},
-    {"file in a double-byte folder", "%T\\\x95\x5C\\a.txt", "%T\\\x95\x5C", true},
-    {"double-byte file name", "%T\\\x95\x5C", "%T", true},
+    {"file in a folder", "%T\\report.doc", "%T", true, false},
+    {"file in a drive's root", "C:\\report.doc", "C:", false, false},
+    {"no backslash", "report.doc", "", false, false},
+    {"UNC path", "\\\\server\\share\\report.doc", "\\\\server\\share", false, false},
+    {"file in a double-byte folder", "%T\\\x95\x5C\\a.txt", "%T\\\x95\x5C", true, true},
+    {"double-byte file name", "%T\\\x95\x5C", "%T", true, true},
 };
 
-TEST(CreateShortcut, WritesThePropertiesOfTheTarget)
+class CreateShortcutTest : public testing::TestWithParam<PropertyCase> {};
+
+TEST_P(CreateShortcutTest, WritesThePropertiesOfTheTarget)
 {
-    REQUIRE_CODE_PAGE_932();
-    for (const PropertyCase& c : kPropertyCases) {
-        SCOPED_TRACE(c.what);
-        TempDir temp;
-        std::string target = InTemp(temp, c.target);
-        if (c.makeTarget) {
-            if (std::string(c.what) == "file in a double-byte folder")
-                ::CreateDirectoryA((temp / "\x95\x5C").c_str(), nullptr);
-            WriteFileBytes(target, "target");
-        }
-        std::string link = temp / "made.lnk";
-
-        EXPECT_EQ(1, CClassDlg::CreateShortcut(link.c_str(), target.c_str()));
-
-        ShortcutData data = ReadShortcut(link);
-        ASSERT_TRUE(data.loaded);
-        if (target.find('\\') != std::string::npos) {
-            EXPECT_EQ(target, data.path);
-        }
-        EXPECT_EQ(InTemp(temp, c.workingDirectory), data.workingDirectory);
-        EXPECT_EQ("", data.arguments);
-        EXPECT_EQ("", data.description);
-        EXPECT_EQ(target, data.iconPath);
-        EXPECT_EQ(0, data.iconIndex);
+    const PropertyCase& c = GetParam();
+    if (c.doubleByte) {
+        REQUIRE_CODE_PAGE(932, 936);
     }
+    TempDir temp;
+    std::string target = InTemp(temp, c.target);
+    if (c.makeTarget) {
+        if (std::string(c.what) == "file in a double-byte folder")
+            ::CreateDirectoryA((temp / "\x95\x5C").c_str(), nullptr);
+        WriteFileBytes(target, "target");
+    }
+    std::string link = temp / "made.lnk";
+
+    EXPECT_EQ(1, CClassDlg::CreateShortcut(link.c_str(), target.c_str()));
+
+    ShortcutData data = ReadShortcut(link);
+    ASSERT_TRUE(data.loaded);
+    if (target.find('\\') != std::string::npos) {
+        EXPECT_EQ(target, data.path);
+    }
+    EXPECT_EQ(InTemp(temp, c.workingDirectory), data.workingDirectory);
+    EXPECT_EQ("", data.arguments);
+    EXPECT_EQ("", data.description);
+    EXPECT_EQ(target, data.iconPath);
+    EXPECT_EQ(0, data.iconIndex);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, CreateShortcutTest, testing::ValuesIn(kPropertyCases));
 
 TEST(CreateShortcut, NeverReplacesWhatIsAtTheLinkPath)
 {

@@ -333,3 +333,15 @@ void SortingTest::SetUp()
     ::CreateDirectoryA(m_sources.c_str(), nullptr);
     ::CreateDirectoryA(m_classFolder.c_str(), nullptr);
 }
+
+std::string CodePageMismatch(std::initializer_list<UINT> codePages)
+{
+    UINT current = ::GetACP();
+    std::string needed;
+    for (UINT codePage : codePages) {
+        if (codePage == current)
+            return std::string();
+        needed += (needed.empty() ? "" : " or ") + std::to_string(codePage);
+    }
+    return "needs code page " + needed + "; this run has " + std::to_string(current);
+}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,30 @@ void SetSetting(const char* name, DWORD value);
 // The stored value, if it is a REG_DWORD.
 bool GetSetting(const char* name, DWORD* value);
 
-// Skips double-byte tests where the code page is not 932 (they would pass
-// without testing anything).
-#define REQUIRE_CODE_PAGE_932() \
-    ASSERT_EQ(932u, ::GetACP()) << "run under LANG=ja_JP.UTF-8 with the locale generated"
+// Skips the test where the ANSI code page is none of those given: its bytes
+// mean what it tests only there, and elsewhere it would pass without
+// testing anything. Wine takes the code page from the locale (LANG).
+#define REQUIRE_CODE_PAGE(...)                                              \
+    do {                                                                    \
+        std::string codePageMismatch = CodePageMismatch({__VA_ARGS__});     \
+        if (!codePageMismatch.empty())                                      \
+            GTEST_SKIP() << codePageMismatch;                               \
+    } while (0)
+
+// Empty when the ANSI code page is one of these; otherwise the reason to skip.
+std::string CodePageMismatch(std::initializer_list<UINT> codePages);
+
+// The row of a table with a codePage field made for this run's code page,
+// or null.
+template <typename Row, size_t count>
+const Row* RowForThisCodePage(const Row (&rows)[count])
+{
+    for (const Row& row : rows) {
+        if (row.codePage == ::GetACP())
+            return &row;
+    }
+    return nullptr;
+}
 
 enum class BoxIcon { None, Exclamation, Stop, Information, Question };
 

@@ -32,11 +32,11 @@ public:
     int Openings() const { return m_nOpenings; }
 
 private:
+    // Found by its maker link, not by its caption: a wrong caption is a
+    // failure to report, not a box left open.
     static BOOL CALLBACK FindBox(HWND window, LPARAM lParam)
     {
-        wchar_t caption[64] = L"";
-        ::GetWindowTextW(window, caption, 64);
-        if (::IsWindowVisible(window) && ::lstrcmpW(caption, kCaption) == 0) {
+        if (::IsWindowVisible(window) && ::GetDlgItem(window, IDC_MAKER_LINK) != nullptr) {
             *reinterpret_cast<HWND*>(lParam) = window;
             return FALSE;
         }
@@ -99,9 +99,11 @@ TEST_P(VersionDlgOpeningTest, OpensOnlyForItsCommands)
     HWND main = MainWindow();
     bool ownerDisabled = false;
     HWND owner = nullptr;
+    wchar_t caption[64] = L"";
     VersionBoxCloser closer([&](HWND box) {
         ownerDisabled = !::IsWindowEnabled(main);
         owner = ::GetWindow(box, GW_OWNER);
+        ::GetWindowTextW(box, caption, 64);
     });
 
     ::SendMessageA(main, c.message, c.id, 0);
@@ -111,6 +113,7 @@ TEST_P(VersionDlgOpeningTest, OpensOnlyForItsCommands)
     if (c.openings > 0) {
         EXPECT_TRUE(ownerDisabled) << "the main window is disabled while the box runs";
         EXPECT_EQ(main, owner);
+        EXPECT_STREQ(kCaption, caption) << "code page " << ::GetACP();
     }
     EXPECT_TRUE(::IsWindowEnabled(main));
     EXPECT_TRUE(::IsWindow(main));
@@ -150,6 +153,7 @@ TEST_F(VersionDlgTest, ShowsBothLinksFittedWithoutUnderlineAndWithTheirUrls)
             EXPECT_EQ(extent.cx, placed.right - placed.left);
             EXPECT_EQ(extent.cy, placed.bottom - placed.top);
             EXPECT_EQ(0, FontOf(control).lfUnderline);
+            EXPECT_STREQ(L"ＭＳ Ｐゴシック", FontOf(box).lfFaceName) << "the template's face";
             EXPECT_STREQ(FontOf(box).lfFaceName, FontOf(control).lfFaceName);
             EXPECT_EQ(RGB(0, 0, 238), ColoursOf(box, control).text);
             HWND tooltip = ToolTipOf(control);

@@ -282,6 +282,7 @@ TEST_F(ProgramTest, AnInexactStartDirectoryIsKeptInItsShortForm)
 // path would name the drive's root.
 TEST_F(ProgramTest, NoStartDirectoryReportsABadPathAndTouchesNothing)
 {
+    ::DeleteFileA("C:\\tova.cls");
     Main().m_strStartDir = "";
     for (int command : {IDC_SAVE, IDC_LOAD}) {
         MessageBoxWatcher boxes;

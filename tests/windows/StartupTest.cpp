@@ -1,5 +1,7 @@
+#include "tests/windows/Shortcuts.h"
 #include "tests/windows/Support.h"
 
+#include <objbase.h>
 #include <shlwapi.h>
 
 namespace {
@@ -30,6 +32,26 @@ TEST_F(ProgramTest, StartDirectoryIsTheCurrentDirectoryAtStartUp)
     EXPECT_EQ(Main().m_strStartDir, m_startDir.Path().c_str());
     EXPECT_EQ(Main().m_strBaseFolder, "");
     EXPECT_EQ("", ItemText(MainWindow(), IDC_BASE_FOLDER));
+}
+
+// The folder browser wants COM apartment-threaded on its thread from the
+// start; the shortcut operations' own start and end of COM nest inside it.
+TEST_F(SortingTest, TheUserInterfaceThreadStaysASingleThreadedApartment)
+{
+    auto apartmentThreaded = [] {
+        // Asking for another model fails while the thread is apartment-threaded.
+        HRESULT result = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        if (SUCCEEDED(result))
+            ::CoUninitialize();
+        return result == RPC_E_CHANGED_MODE;
+    };
+    EXPECT_TRUE(apartmentThreaded());
+    WriteFileBytes(m_sources + "\\a.txt", "a");
+    ASSERT_NE(0, CClassDlg::Classify((m_sources + "\\a.txt").c_str(), "docs", m_classFolder.c_str()));
+    ASSERT_TRUE(PathExists(m_classFolder + "\\docs\\a.lnk"));
+    WriteShortcut(m_sources + "\\b.lnk", m_sources + "\\a.txt");
+    EXPECT_EQ(m_sources + "\\a.txt", std::string(CClassDlg::ResolveShortcut((m_sources + "\\b.lnk").c_str())));
+    EXPECT_TRUE(apartmentThreaded());
 }
 
 TEST_F(ProgramTest, SystemMenuCarriesTheVersionItem)

@@ -155,9 +155,7 @@ protected:
     void SetUp() override
     {
         SortingTest::SetUp();
-        Main().ShowClassWindow(1, SW_SHOW);
-        Main().ClassWindow(1).SetFolderAndUpdate(m_classFolder.c_str());
-        SetItemText(ClassWindow(1), IDC_CLASS_NAME, "docs");
+        OpenDocsClass();
     }
 
     void Drop(const std::string& path)

@@ -114,9 +114,7 @@ protected:
     void SetUp() override
     {
         SortingTest::SetUp();
-        Main().ShowClassWindow(1, SW_SHOW);
-        Main().ClassWindow(1).SetFolderAndUpdate(m_classFolder.c_str());
-        SetItemText(ClassWindow(1), IDC_CLASS_NAME, "docs");
+        OpenDocsClass();
         PumpPending();
     }
 
@@ -189,9 +187,7 @@ TEST_F(SortingTest, AShortNameOfAnInexactEntryIsSkipped)
 {
     std::vector<BestFitName> names = NamesOfThisCodePage();
     SKIP_WITHOUT_TABLED_NAMES(names);
-    Main().ShowClassWindow(1, SW_SHOW);
-    Main().ClassWindow(1).SetFolderAndUpdate(m_classFolder.c_str());
-    SetItemText(ClassWindow(1), IDC_CLASS_NAME, "docs");
+    OpenDocsClass();
     SetSetting("ClassType", 1);
     std::wstring name = Wide(m_sources) + L"\\long " + names[0].name;
     WriteFileBytes(name, "dropped");

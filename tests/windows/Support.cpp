@@ -345,3 +345,10 @@ std::string CodePageMismatch(std::initializer_list<UINT> codePages)
     }
     return "needs code page " + needed + "; this run has " + std::to_string(current);
 }
+
+void SortingTest::OpenDocsClass()
+{
+    Main().ShowClassWindow(1, SW_SHOW);
+    Main().ClassWindow(1).SetFolderAndUpdate(m_classFolder.c_str());
+    SetItemText(ClassWindow(1), IDC_CLASS_NAME, "docs");
+}

@@ -136,6 +136,8 @@ protected:
 class SortingTest : public ProgramTest {
 protected:
     void SetUp() override;
+    // Class window 1 shown, sorting into <temp>\classes\docs.
+    void OpenDocsClass();
 
     TempDir m_temp;
     std::string m_sources = m_temp / "src";

@@ -130,11 +130,10 @@ void CMainDlg::OnCancel()
 void CMainDlg::OnDropFiles(HDROP hDropInfo)
 {
     // The path is read in UTF-16 and the folder it gives is taken only when
-    // the code page holds it exactly; a path too long for the buffer would
-    // come back cut short. Either way the base folder stays as it was.
-    wchar_t path[MAX_PATH] = L"";
-    if (::DragQueryFileW(hDropInfo, 0, nullptr, 0) < MAX_PATH && ::DragQueryFileW(hDropInfo, 0, path, MAX_PATH) > 0 &&
-        AnsiPathFromWide(BaseFolderOfDroppedPath(path), &m_strBaseFolder))
+    // the code page holds it exactly. Otherwise, or when the path does not
+    // fit, the base folder stays as it was.
+    wchar_t path[MAX_PATH];
+    if (DragQueryWidePath(hDropInfo, 0, path) && AnsiPathFromWide(BaseFolderOfDroppedPath(path), &m_strBaseFolder))
         UpdateData(FALSE);
     ::DragFinish(hDropInfo);
 }

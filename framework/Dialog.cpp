@@ -16,9 +16,13 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     if (message == WM_INITDIALOG) {
-        TakeCaptionFromTemplate();
+        DialogTemplateHeader header;
+        bool fromTemplate = ReadDialogTemplateHeader(AfxGetApp()->m_hInstance, m_nIDTemplate, &header);
+        if (fromTemplate)
+            TakeCaptionFromTemplate(header);
         *pResult = OnInitDialog();
-        CenterOverOwnerWhenUnplaced();
+        if (fromTemplate)
+            CenterOverOwnerWhenUnplaced(header);
         return TRUE;
     }
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && AfxGetApp() != nullptr)
@@ -134,7 +138,7 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 // the code page too, so a standard dialog still running its class procedure
 // gets that procedure's Unicode form, and the caption reads back as stored.
 // The dialog procedure is not the window procedure: it stays ANSI.
-void CDialog::TakeCaptionFromTemplate()
+void CDialog::TakeCaptionFromTemplate(const DialogTemplateHeader& header)
 {
     ULONG_PTR dialogAtom = reinterpret_cast<ULONG_PTR>(WC_DIALOG);
     ULONG_PTR windowProc = static_cast<ULONG_PTR>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC));
@@ -142,16 +146,14 @@ void CDialog::TakeCaptionFromTemplate()
     if (::GetClassLongW(m_hWnd, GCW_ATOM) == dialogAtom && windowProc == classProc)
         ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(::DefDlgProcW));
 
-    DialogTemplateHeader header;
-    if (ReadDialogTemplateHeader(AfxGetApp()->m_hInstance, m_nIDTemplate, &header) && header.caption[0] != L'\0')
+    if (header.caption[0] != L'\0')
         ::DefWindowProcW(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(header.caption));
 }
 
-void CDialog::CenterOverOwnerWhenUnplaced()
+void CDialog::CenterOverOwnerWhenUnplaced(const DialogTemplateHeader& header)
 {
-    DialogTemplateHeader header;
     HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
-    if (owner == nullptr || !ReadDialogTemplateHeader(AfxGetApp()->m_hInstance, m_nIDTemplate, &header))
+    if (owner == nullptr)
         return;
     if (header.x != 0 || header.y != 0 || (header.style & DS_CENTER) != 0)
         return;

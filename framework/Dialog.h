@@ -5,6 +5,8 @@
 #include "DataExchange.h"
 #include "Wnd.h"
 
+struct DialogTemplateHeader;
+
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
@@ -37,8 +39,8 @@ protected:
 
 private:
     HWND OwnerWindow() const;
-    void TakeCaptionFromTemplate();
-    void CenterOverOwnerWhenUnplaced();
+    void TakeCaptionFromTemplate(const DialogTemplateHeader& header);
+    void CenterOverOwnerWhenUnplaced(const DialogTemplateHeader& header);
     static bool ReturnsValueDirectly(UINT message);
 
     UINT m_nIDTemplate;

@@ -27,6 +27,7 @@ BEGIN_MESSAGE_MAP(CMainDlg, CDialog)
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()
     ON_WM_DROPFILES()
+    ON_WM_ENDSESSION()
     ON_COMMAND(1007, OnClassButton1)
     ON_COMMAND(1008, OnClassButton2)
     ON_COMMAND(1009, OnClassButton3)
@@ -120,11 +121,41 @@ void CMainDlg::OnCloseAll()
 // way back; it does nothing here.
 void CMainDlg::OnOK() {}
 
+bool CMainDlg::IsAutoSaveOn()
+{
+    return AfxGetApp()->GetProfileInt("Option", "AutoSave", 0) != 0;
+}
+
 void CMainDlg::OnCancel()
 {
-    if (AfxGetApp()->GetProfileInt("Option", "AutoSave", 0) != 0)
+    if (IsAutoSaveOn())
         SaveClassFile();  // a file error leaves here, and the window stays
     DestroyWindow();
+}
+
+// Log-off, shutdown or a restart for updates: no close comes, and the
+// process may be ended as soon as this returns, so auto save happens here or
+// never. The query before it keeps the default answer, which never holds the
+// session up. Nobody is there to answer a report now: a failed save stays
+// quiet and has left the previous class file as it was.
+void CMainDlg::OnEndSession(BOOL bEnding, UINT nFlags)
+{
+    if (!bEnding)
+        return;
+    bool saved = true;
+    if (IsAutoSaveOn()) {
+        try {
+            SaveClassFile();
+        } catch (const CFileException&) {
+            saved = false;
+        }
+    }
+    // The Restart Manager (an installer replacing files in use) asks the
+    // program to leave while the session goes on. It leaves as Exit would,
+    // and stays where Exit would stay: the close the Restart Manager sends
+    // next then shows the report to the user.
+    if (saved && (nFlags & ENDSESSION_CLOSEAPP) != 0)
+        DestroyWindow();
 }
 
 void CMainDlg::OnDropFiles(HDROP hDropInfo)

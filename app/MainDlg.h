@@ -42,6 +42,7 @@ protected:
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnDropFiles(HDROP hDropInfo);
+    void OnEndSession(BOOL bEnding, UINT nFlags);
     // The folder a dropped path gives, cut in place.
     static const wchar_t* BaseFolderOfDroppedPath(wchar_t* dropped);
     void OnContextMenu(HWND hWnd, CPoint point);
@@ -61,4 +62,7 @@ protected:
     void OnReadme();
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    static bool IsAutoSaveOn();
 };

@@ -73,6 +73,15 @@ protected:                    \
         return TRUE;                                        \
     }
 
+// The session ends (wParam TRUE) or goes on after all (FALSE); nFlags holds
+// the ENDSESSION_ bits of lParam.
+#define ON_WM_ENDSESSION()                                                  \
+    if (message == WM_ENDSESSION) {                                         \
+        OnEndSession(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)); \
+        *pResult = 0;                                                       \
+        return TRUE;                                                        \
+    }
+
 #define ON_WM_CONTEXTMENU()                                                                          \
     if (message == WM_CONTEXTMENU) {                                                                 \
         OnContextMenu(reinterpret_cast<HWND>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); \

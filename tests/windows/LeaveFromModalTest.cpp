@@ -1,7 +1,10 @@
+#include "tests/windows/SessionEnd.h"
 #include "tests/windows/Support.h"
 #include "tests/windows/WindowWatcher.h"
 
 #include <commctrl.h>
+
+#include <memory>
 
 namespace {
 
@@ -77,7 +80,11 @@ protected:
             ::PostMessageA(main, WM_SYSKEYDOWN, VK_F4, 0x203E0001);  // the Alt bit set
         else if (route == "WM_CLOSE")
             ::PostMessageA(main, WM_CLOSE, 0, 0);
+        else if (route == "Restart Manager")  // sent from outside, arriving inside the modal loop's get
+            m_sessionEnd = std::make_unique<SessionEnd>(::GetCurrentThreadId(), TRUE, ENDSESSION_CLOSEAPP);
     }
+
+    std::unique_ptr<SessionEnd> m_sessionEnd;
 };
 
 TEST_P(LeaveFromModalTest, EndsTheProcessAfterEveryHandlerHasReturned)
@@ -113,6 +120,9 @@ TEST_P(LeaveFromModalTest, EndsTheProcessAfterEveryHandlerHasReturned)
     ::KillTimer(nullptr, giveUp);
 
     EXPECT_TRUE(watcher.Fired()) << "the " << GetParam().modal << " never came up";
+    if (m_sessionEnd != nullptr) {
+        EXPECT_TRUE(m_sessionEnd->AllAgreed());
+    }
     EXPECT_EQ(0, exitCode);
     EXPECT_EQ(nullptr, AfxGetMainWnd());
     EXPECT_FALSE(::IsWindow(main));
@@ -131,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{"folder browser", "WM_CLOSE"}, LeaveCase{"refusal box", "close box"},
                     LeaveCase{"refusal box", "Esc"}, LeaveCase{"refusal box", "Exit"},
                     LeaveCase{"refusal box", "Alt+F4"}, LeaveCase{"refusal box", "WM_CLOSE"},
-                    LeaveCase{"option dialog", "WM_CLOSE"}, LeaveCase{"version box", "WM_CLOSE"}),
+                    LeaveCase{"option dialog", "WM_CLOSE"}, LeaveCase{"version box", "WM_CLOSE"},
+                    LeaveCase{"folder browser", "Restart Manager"}, LeaveCase{"refusal box", "Restart Manager"},
+                    LeaveCase{"option dialog", "Restart Manager"}, LeaveCase{"version box", "Restart Manager"}),
     [](const testing::TestParamInfo<LeaveCase>& info) {
         std::string name = std::string(info.param.modal) + "_" + info.param.route;
         for (char& ch : name)

@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "DialogTemplate.h"
+#include "DropMessageFilter.h"
 #include "Placement.h"
 #include "WinApp.h"
 
@@ -16,6 +17,8 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     if (message == WM_INITDIALOG) {
+        if (::GetWindowLongA(m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)
+            LetDropsThroughPrivilegeIsolation(m_hWnd);
         DialogTemplateHeader header;
         bool fromTemplate = ReadDialogTemplateHeader(AfxGetApp()->m_hInstance, m_nIDTemplate, &header);
         if (fromTemplate)

@@ -257,6 +257,14 @@ TEST_F(ProgramTest, AnInexactStartDirectoryIsKeptInItsShortForm)
     std::wstring start = Wide(m_startDir.Path()) + L"\\" + names[0].name;
     std::wstring twin = Wide(m_startDir.Path()) + L"\\" + names[0].twin;
     ASSERT_TRUE(::CreateDirectoryW(start.c_str(), nullptr));
+    // Many volumes keep no 8.3 names (switched off, ReFS, network shares);
+    // there the program has no start directory at all.
+    WIN32_FIND_DATAW found;
+    HANDLE find = ::FindFirstFileW(start.c_str(), &found);
+    ASSERT_NE(INVALID_HANDLE_VALUE, find);
+    ::FindClose(find);
+    if (found.cAlternateFileName[0] == L'\0')
+        GTEST_SKIP() << "the volume gave the folder no 8.3 short name";
     ::CreateDirectoryW(FolderOf(twin).c_str(), nullptr);
     ::CreateDirectoryW(twin.c_str(), nullptr);
     ::DestroyWindow(MainWindow());

@@ -156,6 +156,16 @@ struct WindowSearch {
     std::vector<HWND> found;
 };
 
+BOOL CALLBACK CollectAllWindows(HWND window, LPARAM param)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(param);
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(window, &processId);
+    if (processId == search->processId)
+        search->found.push_back(window);
+    return TRUE;
+}
+
 BOOL CALLBACK CollectWindows(HWND window, LPARAM param)
 {
     auto* search = reinterpret_cast<WindowSearch*>(param);
@@ -281,6 +291,31 @@ void Fenlow::PressKey(HWND control, WORD key) const
 {
     ::PostMessageA(control, WM_KEYDOWN, key, 1);
     ::PostMessageA(control, WM_KEYUP, key, 0xC0000001);
+}
+
+bool Fenlow::EndSession(UINT flags) const
+{
+    WindowSearch search{m_process.dwProcessId, L"", {}};
+    ::EnumWindows(CollectAllWindows, reinterpret_cast<LPARAM>(&search));
+    LPARAM lParam = static_cast<LPARAM>(flags);
+    bool allAgreed = !search.found.empty();
+    for (HWND window : search.found) {
+        DWORD_PTR answer = FALSE;
+        if (!::SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, lParam, SMTO_NORMAL, 10000, &answer) || !answer)
+            allAgreed = false;
+    }
+    for (HWND window : search.found) {
+        DWORD_PTR ignored = 0;
+        if (::IsWindow(window))
+            ::SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, lParam, SMTO_NORMAL, 10000, &ignored);
+    }
+    return allAgreed;
+}
+
+void Fenlow::Terminate()
+{
+    ::TerminateProcess(m_process.hProcess, 1);
+    ::WaitForSingleObject(m_process.hProcess, 10000);
 }
 
 POINT CentreOf(HWND window)

@@ -79,6 +79,13 @@ public:
     HWND OpenClass(int number) const;
     void PressKey(HWND control, WORD key) const;
 
+    // What Windows does as the session ends: the query, then the end, sent
+    // to every top-level window of the process, hidden ones too. True when
+    // every window answered the query and none refused it.
+    bool EndSession(UINT flags) const;
+    // Ends the process as Windows does once the session's end is through.
+    void Terminate();
+
 private:
     PROCESS_INFORMATION m_process;
     HWND m_main;

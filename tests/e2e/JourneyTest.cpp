@@ -232,6 +232,78 @@ TEST_F(Journey, LeavingWhileAClassWindowBrowsesEndsTheProgram)
     EXPECT_EQ(std::string("docs") + '\0', saved.substr(260 + 4, 5));  // class 1's name, taken in before browsing
 }
 
+void SetAutoSave(DWORD value)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Orvane\\Fenlow\\Option", 0, nullptr, 0,
+                                               KEY_WRITE, nullptr, &key, nullptr));
+    ::RegSetValueExA(key, "AutoSave", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    ::RegCloseKey(key);
+}
+
+// A class file with a base folder and class window 2 named, numbered 1 to 8
+// and zero after every string.
+std::string Layout(const std::string& baseFolder, const std::string& name, const std::string& folder)
+{
+    std::string bytes(2628, '\0');
+    bytes.replace(0, baseFolder.size(), baseFolder);
+    for (int number = 1; number <= 8; ++number)
+        bytes[260 + 296 * (number - 1)] = static_cast<char>(number);
+    bytes.replace(556 + 4, name.size(), name);
+    bytes.replace(556 + 36, folder.size(), folder);
+    return bytes;
+}
+
+struct SessionEndCase {
+    const char* what;
+    UINT flags;
+    DWORD autoSave;
+};
+
+// At log-off, shutdown or a restart for updates Windows sends the two
+// messages and may then end the process at once: no close comes. With auto
+// save on the loaded layout is in the class file by then; with it off
+// nothing is written. The Restart Manager's end makes Fenlow leave by itself.
+TEST_F(Journey, TheSessionsEndLeavesTheAutoSavedLayoutBeforeTheProcessIsEnded)
+{
+    const SessionEndCase rows[] = {
+        {"log-off, auto save on", ENDSESSION_LOGOFF, 1},
+        {"log-off, auto save off", ENDSESSION_LOGOFF, 0},
+        {"shutdown, auto save on", 0, 1},
+        {"Restart Manager, auto save on", ENDSESSION_CLOSEAPP, 1},
+    };
+    std::string classFile = m_start / "tova.cls";
+    std::string layout = Layout(Sorted(), "letters", Sorted() + "\\letters");
+    for (const SessionEndCase& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetAutoSave(row.autoSave);
+        WriteText(classFile, layout);
+        Fenlow fenlow(m_start.Path());
+        ASSERT_NE(nullptr, fenlow.Main());
+        fenlow.Click(fenlow.Main(), 1020);  // load
+        ASSERT_TRUE(WaitFor([&] { return fenlow.Windows(kClassCaption).size() == 1; }));
+        EXPECT_EQ(L"letters", ItemTextOf(fenlow.Windows(kClassCaption).front(), 1003));
+        ASSERT_TRUE(::DeleteFileA(classFile.c_str()));
+
+        EXPECT_TRUE(fenlow.EndSession(row.flags)) << "a window refused to let the session end";
+        if (row.flags & ENDSESSION_CLOSEAPP) {
+            DWORD exitCode = 1;
+            EXPECT_TRUE(fenlow.WaitForExit(&exitCode)) << Describe(fenlow.Main());
+            EXPECT_EQ(0u, exitCode);
+        } else {
+            EXPECT_TRUE(fenlow.Running());
+            ::Sleep(300);
+            EXPECT_TRUE(fenlow.Windows(L"Fenlow").empty()) << "nobody is there to answer a box";
+            fenlow.Terminate();
+        }
+        if (row.autoSave != 0)
+            EXPECT_EQ(layout, ReadText(classFile));
+        else
+            EXPECT_FALSE(Exists(classFile));
+        EXPECT_FALSE(Exists(classFile + ".tmp"));
+    }
+}
+
 TEST_F(Journey, VersionBoxAndTheContextMenu)
 {
     Fenlow fenlow(m_start.Path());

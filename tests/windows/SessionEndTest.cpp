@@ -79,10 +79,13 @@ protected:
         int exitCode = theApp.Run();
         ::KillTimer(nullptr, giveUp);
         EXPECT_EQ(row.modal != Modal::None, watcher.Fired());
+        // The sender may still be on its way out, reading this call's locals.
+        m_bAllAgreed = m_sessionEnd != nullptr && m_sessionEnd->AllAgreed();
         return exitCode;
     }
 
     std::unique_ptr<SessionEnd> m_sessionEnd;
+    bool m_bAllAgreed = false;
     bool m_bMainStayedThrough = false;
     bool m_bModalStayedThrough = false;
 };
@@ -109,7 +112,7 @@ TEST_P(SessionEndTest, SavesAsLeavingDoesAndShowsNothing)
     if (held != INVALID_HANDLE_VALUE)
         ::CloseHandle(held);
 
-    EXPECT_TRUE(m_sessionEnd->AllAgreed()) << "a window refused to let the session end";
+    EXPECT_TRUE(m_bAllAgreed) << "a window refused to let the session end";
     EXPECT_TRUE(boxes.Boxes().empty()) << "nobody is there to answer a box";
 
     bool saved = row.bEnding && row.autoSave != 0 && row.obstacle == Obstacle::None;

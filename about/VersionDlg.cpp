@@ -7,6 +7,7 @@ CVersionDlg::CVersionDlg() : CDialog(IDD_VERSION) {}
 CVersionDlg::~CVersionDlg() {}
 
 BEGIN_MESSAGE_MAP(CVersionDlg, CDialog)
+    ON_WM_DPICHANGED()
 END_MESSAGE_MAP()
 
 void CVersionDlg::DoDataExchange(CDataExchange* pDX)
@@ -26,4 +27,13 @@ BOOL CVersionDlg::OnInitDialog()
     m_ctlAuthorLink.EnableUnderline(FALSE);
 
     return TRUE;
+}
+
+void CVersionDlg::OnDpiChanged(UINT nDpi, const RECT*)
+{
+    // The dialog manager resizes the box, places its controls and gives them
+    // its font anew; the links then take their own fonts at the new scale.
+    Default();
+    m_ctlAuthorLink.ScaleToDpi(nDpi);
+    m_ctlMakerLink.ScaleToDpi(nDpi);
 }

@@ -13,6 +13,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
+    void OnDpiChanged(UINT nDpi, const RECT* pSuggested);
+
     DECLARE_MESSAGE_MAP()
 
     CLinkLabel m_ctlAuthorLink;

@@ -19,4 +19,9 @@ protected:
 
     CLinkLabel m_ctlAuthorLink;
     CLinkLabel m_ctlMakerLink;
+
+private:
+    // The icon at the scale the box has moved to; until it moves, the icon
+    // control shows the one it loaded itself.
+    HICON m_hIcon;
 };

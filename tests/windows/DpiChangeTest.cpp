@@ -164,4 +164,28 @@ TEST_F(DpiChangeTest, VersionBoxLinksTakeTheirFontAtTheNewScaleAndFitItsText)
     });
 }
 
+TEST_F(DpiChangeTest, VersionBoxIconTakesTheSizeOfTheNewScaleAndGoesWithTheBox)
+{
+    std::vector<HICON> shown;
+    WithVersionBox(MainWindow(), [&](HWND box) {
+        const UINT startDpi = ScreenDpi();
+        const int startWidth = ::GetSystemMetrics(SM_CXICON);
+        HWND iconControl = ::GetWindow(box, GW_CHILD);  // first in the template
+        UINT previous = startDpi;
+        for (UINT dpi : {startDpi * 3 / 2, startDpi * 2, startDpi}) {
+            SCOPED_TRACE(testing::Message() << "to " << dpi << " DPI");
+            SendDpiChanged(box, previous, dpi);
+            previous = dpi;
+            HICON icon = reinterpret_cast<HICON>(::SendMessageA(iconControl, STM_GETICON, 0, 0));
+            EXPECT_EQ(::MulDiv(startWidth, dpi, startDpi), IconWidth(icon));
+            if (!shown.empty()) {
+                EXPECT_FALSE(IsLiveIcon(shown.back())) << "the icon of the earlier scale is destroyed";
+            }
+            shown.push_back(icon);
+        }
+    });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_FALSE(IsLiveIcon(shown.back())) << "the last one goes with the box";
+}
+
 }  // namespace

@@ -7,18 +7,17 @@ template <typename Function>
 Function User32Function(const char* name)
 {
     FARPROC found = ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name);
-    // Through the generic function type: the cast itself is then no guess
-    // about the signature, which the caller's type states.
+    // By way of the generic function type, which converts to any other
+    // without a warning; the caller's type states the real signature.
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
 }
 
 UINT ScreenDpi()
 {
     HDC screen = ::GetDC(nullptr);
-    int dpi = screen != nullptr ? ::GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen != nullptr)
-        ::ReleaseDC(nullptr, screen);
-    return dpi > 0 ? static_cast<UINT>(dpi) : kDefaultDpi;
+    int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return static_cast<UINT>(dpi);
 }
 
 }  // namespace

@@ -4,19 +4,10 @@
 // handlers make of the picture, the icon and the links' fonts.
 
 #include "tests/windows/LinkSupport.h"
+#include "tests/windows/ScaleSupport.h"
 #include "tests/windows/Support.h"
 
-#include <functional>
-
 namespace {
-
-UINT ScreenDpi()
-{
-    HDC screen = ::GetDC(nullptr);
-    int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return static_cast<UINT>(dpi);
-}
 
 // What the system sends: the new DPI, and the window's rectangle scaled to
 // it as the suggested place.
@@ -27,34 +18,6 @@ void SendDpiChanged(HWND window, UINT fromDpi, UINT toDpi)
     suggested.right = suggested.left + ::MulDiv(suggested.right - suggested.left, toDpi, fromDpi);
     suggested.bottom = suggested.top + ::MulDiv(suggested.bottom - suggested.top, toDpi, fromDpi);
     ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(toDpi, toDpi), reinterpret_cast<LPARAM>(&suggested));
-}
-
-SIZE BitmapSize(HBITMAP bitmap)
-{
-    BITMAP info = {};
-    ::GetObjectA(bitmap, sizeof info, &info);
-    return SIZE{info.bmWidth, info.bmHeight};
-}
-
-int IconWidth(HICON icon)
-{
-    ICONINFO info = {};
-    if (!::GetIconInfo(icon, &info))
-        return 0;
-    int width = BitmapSize(info.hbmMask).cx;
-    ::DeleteObject(info.hbmMask);
-    ::DeleteObject(info.hbmColor);
-    return width;
-}
-
-bool IsLiveIcon(HICON icon)
-{
-    ICONINFO info = {};
-    if (!::GetIconInfo(icon, &info))
-        return false;
-    ::DeleteObject(info.hbmMask);
-    ::DeleteObject(info.hbmColor);
-    return true;
 }
 
 class DpiChangeTest : public ProgramTest {};
@@ -70,55 +33,25 @@ TEST_F(DpiChangeTest, MainWindowRescalesItsTitlePictureAndSmallIconFromTheResour
     UINT previous = startDpi;
     for (UINT dpi : {startDpi * 3 / 2, startDpi * 2, startDpi}) {
         SCOPED_TRACE(testing::Message() << "to " << dpi << " DPI");
-        HBITMAP earlierPicture = reinterpret_cast<HBITMAP>(::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        HBITMAP earlierPicture = PictureBitmap(picture);
         HICON earlierIcon = reinterpret_cast<HICON>(::SendMessageA(MainWindow(), WM_GETICON, ICON_SMALL, 0));
         SendDpiChanged(MainWindow(), previous, dpi);
         previous = dpi;
 
-        int width = ::MulDiv(110, dpi, 96), height = ::MulDiv(94, dpi, 96);
-        RECT placed;
-        ::GetWindowRect(picture, &placed);
-        EXPECT_EQ(width, placed.right - placed.left);
-        EXPECT_EQ(height, placed.bottom - placed.top);
-        HBITMAP shown = reinterpret_cast<HBITMAP>(::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
-        EXPECT_EQ(width, BitmapSize(shown).cx);
-        EXPECT_EQ(height, BitmapSize(shown).cy);
+        SIZE scaled = {::MulDiv(110, dpi, 96), ::MulDiv(94, dpi, 96)};
+        EXPECT_EQ(scaled, WindowSize(picture));
+        EXPECT_EQ(scaled, BitmapSize(PictureBitmap(picture)));
         HICON smallIcon = reinterpret_cast<HICON>(::SendMessageA(MainWindow(), WM_GETICON, ICON_SMALL, 0));
-        EXPECT_EQ(::MulDiv(startSmallIcon, dpi, startDpi), IconWidth(smallIcon));
+        EXPECT_EQ(::MulDiv(startSmallIcon, dpi, startDpi), IconSize(smallIcon).cx);
 
         EXPECT_EQ(0u, ::GetObjectType(earlierPicture)) << "the earlier picture is deleted";
         EXPECT_FALSE(IsLiveIcon(earlierIcon)) << "the earlier icon is destroyed";
     }
 }
 
-// Opens the version box and hands it to the inspection from inside its loop.
-void WithVersionBox(HWND main, const std::function<void(HWND box)>& inspect)
-{
-    static const std::function<void(HWND)>* s_inspect;
-    static int s_nInspected;
-    struct Timer {
-        static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
-        {
-            HWND box = ::GetActiveWindow();
-            if (s_inspect == nullptr || s_nInspected > 0 || box == nullptr || box == AfxGetMainWnd()->m_hWnd)
-                return;
-            ++s_nInspected;
-            (*s_inspect)(box);
-            ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }
-    };
-    s_inspect = &inspect;
-    s_nInspected = 0;
-    UINT_PTR timer = ::SetTimer(nullptr, 0, 10, Timer::OnTimer);
-    ::SendMessageA(main, WM_COMMAND, ID_VERSION_INFO, 0);
-    ::KillTimer(nullptr, timer);
-    s_inspect = nullptr;
-    EXPECT_EQ(1, s_nInspected) << "the version box never came up";
-}
-
 TEST_F(DpiChangeTest, VersionBoxLinksTakeTheirFontAtTheNewScaleAndFitItsText)
 {
-    WithVersionBox(MainWindow(), [](HWND box) {
+    InspectModal([&] { Command(MainWindow(), ID_VERSION_INFO); }, [](HWND box) {
         const UINT startDpi = ScreenDpi();
         struct Start {
             HWND link;
@@ -167,7 +100,7 @@ TEST_F(DpiChangeTest, VersionBoxLinksTakeTheirFontAtTheNewScaleAndFitItsText)
 TEST_F(DpiChangeTest, VersionBoxIconTakesTheSizeOfTheNewScaleAndGoesWithTheBox)
 {
     std::vector<HICON> shown;
-    WithVersionBox(MainWindow(), [&](HWND box) {
+    InspectModal([&] { Command(MainWindow(), ID_VERSION_INFO); }, [&](HWND box) {
         const UINT startDpi = ScreenDpi();
         const int startWidth = ::GetSystemMetrics(SM_CXICON);
         HWND iconControl = ::GetWindow(box, GW_CHILD);  // first in the template
@@ -177,7 +110,7 @@ TEST_F(DpiChangeTest, VersionBoxIconTakesTheSizeOfTheNewScaleAndGoesWithTheBox)
             SendDpiChanged(box, previous, dpi);
             previous = dpi;
             HICON icon = reinterpret_cast<HICON>(::SendMessageA(iconControl, STM_GETICON, 0, 0));
-            EXPECT_EQ(::MulDiv(startWidth, dpi, startDpi), IconWidth(icon));
+            EXPECT_EQ(::MulDiv(startWidth, dpi, startDpi), IconSize(icon).cx);
             if (!shown.empty()) {
                 EXPECT_FALSE(IsLiveIcon(shown.back())) << "the icon of the earlier scale is destroyed";
             }

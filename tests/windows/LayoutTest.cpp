@@ -3,67 +3,21 @@
 
 #include "tests/windows/DialogResource.h"
 #include "tests/windows/LinkSupport.h"
+#include "tests/windows/ScaleSupport.h"
 #include "tests/windows/Support.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <iostream>
-
-// Found by argument lookup, from inside GoogleTest's comparisons.
-bool operator==(const SIZE& a, const SIZE& b)
-{
-    return a.cx == b.cx && a.cy == b.cy;
-}
-
-void PrintTo(const SIZE& size, std::ostream* os)
-{
-    *os << size.cx << " x " << size.cy;
-}
 
 namespace {
 
 const int kTitleWidth = 110;
 const int kTitleHeight = 94;
 
-UINT ScreenDpi()
-{
-    HDC screen = ::GetDC(nullptr);
-    int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return static_cast<UINT>(dpi);
-}
-
 int Scaled(int pixels, UINT dpi)
 {
     return ::MulDiv(pixels, static_cast<int>(dpi), 96);
-}
-
-SIZE BitmapSize(HBITMAP bitmap)
-{
-    BITMAP info = {};
-    ::GetObjectA(bitmap, sizeof info, &info);
-    return SIZE{info.bmWidth, info.bmHeight};
-}
-
-SIZE IconSize(HICON icon)
-{
-    ICONINFO info = {};
-    if (!::GetIconInfo(icon, &info))
-        return SIZE{0, 0};
-    SIZE size = BitmapSize(info.hbmMask);
-    if (info.hbmColor == nullptr)
-        size.cy /= 2;  // a monochrome icon's mask holds both masks
-    ::DeleteObject(info.hbmMask);
-    ::DeleteObject(info.hbmColor);
-    return size;
-}
-
-SIZE WindowSize(HWND window)
-{
-    RECT rect;
-    ::GetWindowRect(window, &rect);
-    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
 std::vector<RGBQUAD> PixelsOf(HBITMAP bitmap)
@@ -81,11 +35,6 @@ std::vector<RGBQUAD> PixelsOf(HBITMAP bitmap)
     ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(size.cy), pixels.data(), &format, DIB_RGB_COLORS);
     ::ReleaseDC(nullptr, screen);
     return pixels;
-}
-
-HBITMAP PictureBitmap(HWND picture)
-{
-    return reinterpret_cast<HBITMAP>(::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
 }
 
 // The share of white among the pixels; the rest must all be black.
@@ -181,39 +130,6 @@ void ExpectTemplateLayout(HWND dialog, UINT templateId, std::initializer_list<in
     }
 }
 
-// Runs what opens a modal dialog, hands the dialog to the inspection from a
-// timer inside its loop, then cancels it.
-class ModalInspection {
-public:
-    static void Run(const std::function<void()>& open, const std::function<void(HWND)>& inspect)
-    {
-        s_inspect = &inspect;
-        s_nInspected = 0;
-        UINT_PTR timer = ::SetTimer(nullptr, 0, 10, OnTimer);
-        open();
-        ::KillTimer(nullptr, timer);
-        s_inspect = nullptr;
-        EXPECT_EQ(1, s_nInspected) << "the dialog never came up";
-    }
-
-private:
-    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
-    {
-        HWND active = ::GetActiveWindow();
-        if (s_inspect == nullptr || s_nInspected > 0 || active == nullptr || active == AfxGetMainWnd()->m_hWnd)
-            return;
-        ++s_nInspected;
-        (*s_inspect)(active);
-        ::PostMessageA(active, WM_COMMAND, IDCANCEL, 0);
-    }
-
-    static const std::function<void(HWND)>* s_inspect;
-    static int s_nInspected;
-};
-
-const std::function<void(HWND)>* ModalInspection::s_inspect = nullptr;
-int ModalInspection::s_nInspected = 0;
-
 class LayoutTest : public ProgramTest {};
 
 // Wine shows every program the DPI of the prefix's LogPixels value: the
@@ -275,7 +191,7 @@ TEST_F(LayoutTest, ClassWindowIsLaidOutFromDialogUnits)
 
 TEST_F(LayoutTest, OptionDialogIsLaidOutFromDialogUnits)
 {
-    ModalInspection::Run([&] { Command(MainWindow(), IDC_OPTION); },
+    InspectModal([&] { Command(MainWindow(), IDC_OPTION); },
                  [](HWND dialog) {
                      ExpectInsideAndApart(dialog);
                      ExpectTemplateLayout(dialog, IDD_OPTION);
@@ -284,7 +200,7 @@ TEST_F(LayoutTest, OptionDialogIsLaidOutFromDialogUnits)
 
 TEST_F(LayoutTest, VersionBoxFitsItsLinksToTheirTextAtTheScale)
 {
-    ModalInspection::Run([&] { Command(MainWindow(), ID_VERSION_INFO); },
+    InspectModal([&] { Command(MainWindow(), ID_VERSION_INFO); },
                  [](HWND box) {
                      ExpectInsideAndApart(box);
                      ExpectTemplateLayout(box, IDD_VERSION, {IDC_AUTHOR_LINK, IDC_MAKER_LINK});

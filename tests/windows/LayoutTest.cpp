@@ -1,5 +1,5 @@
 // Every window laid out at the display scale of the run: ./test runs these
-// once more in prefixes set to 120, 144 and 192 DPI.
+// once more in a prefix set in turn to 120, 144 and 192 DPI.
 
 #include "tests/windows/DialogResource.h"
 #include "tests/windows/LinkSupport.h"

@@ -39,7 +39,7 @@ TEST_F(DpiChangeTest, MainWindowRescalesItsTitlePictureAndSmallIconFromTheResour
         previous = dpi;
 
         SIZE scaled = {::MulDiv(110, dpi, 96), ::MulDiv(94, dpi, 96)};
-        EXPECT_EQ(scaled, WindowSize(picture));
+        EXPECT_TRUE(HoldsPictureOfSize(picture, scaled)) << testing::PrintToString(WindowSize(picture));
         EXPECT_EQ(scaled, BitmapSize(PictureBitmap(picture)));
         HICON smallIcon = reinterpret_cast<HICON>(::SendMessageA(MainWindow(), WM_GETICON, ICON_SMALL, 0));
         EXPECT_EQ(::MulDiv(startSmallIcon, dpi, startDpi), IconSize(smallIcon).cx);

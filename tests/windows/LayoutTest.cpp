@@ -153,7 +153,8 @@ TEST_F(LayoutTest, MainWindowKeepsItsControlsInsideAndTheTitleAtTheScale)
     UINT dpi = ScreenDpi();
     SIZE scaled = {Scaled(kTitleWidth, dpi), Scaled(kTitleHeight, dpi)};
     HWND picture = MainItem(IDC_PICTURE);
-    EXPECT_EQ(scaled, WindowSize(picture)) << "at " << dpi << " DPI";
+    EXPECT_TRUE(HoldsPictureOfSize(picture, scaled))
+        << testing::PrintToString(WindowSize(picture)) << " at " << dpi << " DPI";
     HBITMAP bitmap = PictureBitmap(picture);
     ASSERT_NE(nullptr, bitmap);
     EXPECT_EQ(scaled, BitmapSize(bitmap));

@@ -47,6 +47,15 @@ HBITMAP PictureBitmap(HWND picture)
     return reinterpret_cast<HBITMAP>(::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
 }
 
+bool HoldsPictureOfSize(HWND picture, const SIZE& size)
+{
+    SIZE window = WindowSize(picture);
+    RECT client;
+    ::GetClientRect(picture, &client);
+    SIZE edges = {window.cx - client.right, window.cy - client.bottom};
+    return window == size || window == SIZE{size.cx + edges.cx, size.cy + edges.cy};
+}
+
 bool operator==(const SIZE& a, const SIZE& b)
 {
     return a.cx == b.cx && a.cy == b.cy;

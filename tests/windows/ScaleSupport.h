@@ -16,6 +16,10 @@ bool IsLiveIcon(HICON icon);
 SIZE WindowSize(HWND window);
 // The bitmap a picture control shows.
 HBITMAP PictureBitmap(HWND picture);
+// Whether a picture control has sized itself to hold a picture of this
+// size. Windows says only that it does; Wine gives the window, its edges
+// included, the picture's size, and the edges then cover the picture's rim.
+bool HoldsPictureOfSize(HWND picture, const SIZE& size);
 
 bool operator==(const SIZE& a, const SIZE& b);
 void PrintTo(const SIZE& size, std::ostream* os);

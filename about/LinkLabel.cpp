@@ -24,6 +24,9 @@ CLinkLabel::CLinkLabel()
       m_bVisited(FALSE),
       m_bUnderline(TRUE),
       m_bAdjustToFit(TRUE),
+      m_lAttachFontHeight(0),
+      m_nAttachDpi(kDefaultDpi),
+      m_nFontDpi(kDefaultDpi),
       m_hLinkCursor(nullptr)
 {
 }
@@ -78,6 +81,28 @@ void CLinkLabel::MarkVisited(BOOL bVisited)
         Invalidate(TRUE);
 }
 
+void CLinkLabel::ScaleToDpi(UINT nDpi)
+{
+    if (!HasWindow() || m_Font.m_hObject == nullptr || nDpi == m_nFontDpi)
+        return;
+    LOGFONTW logFont;
+    ::GetObjectW(m_Font, sizeof logFont, &logFont);
+    logFont.lfHeight = ::MulDiv(m_lAttachFontHeight, static_cast<int>(nDpi), static_cast<int>(m_nAttachDpi));
+    logFont.lfWidth = 0;  // the face's own proportions at the new height
+    // The control lets go of the old font before it is deleted.
+    HFONT previous = m_Font.m_hObject;
+    m_Font.m_hObject = nullptr;
+    m_Font.CreateFontIndirect(&logFont);
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_Font)), TRUE);
+    ::DeleteObject(previous);
+    m_nFontDpi = nDpi;
+
+    FitToText();
+    CRect client;
+    GetClientRect(&client);
+    m_ToolTip.SetToolRect(this, kToolId, &client);
+}
+
 BOOL CLinkLabel::PreTranslateMessage(MSG* pMsg)
 {
     // The tool does not subclass the label: this is how its mouse
@@ -97,6 +122,8 @@ void CLinkLabel::PreSubclassWindow()
 
     LOGFONTW logFont;
     GetControlLogFont(&logFont);
+    m_lAttachFontHeight = logFont.lfHeight;
+    m_nAttachDpi = m_nFontDpi = GetWindowDpi(m_hWnd);
     logFont.lfUnderline = static_cast<BYTE>(m_bUnderline != FALSE);
     m_Font.CreateFontIndirect(&logFont);
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_Font)), TRUE);

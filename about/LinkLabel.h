@@ -12,6 +12,10 @@ public:
     void SetLinkURL(CString strURL);
     void EnableUnderline(BOOL bUnderline);
     void MarkVisited(BOOL bVisited);
+    // The dialog has moved to a display of another DPI: the label's own font
+    // follows it (the dialog manager rescales only the fonts it made), and
+    // the label is fitted to its text again.
+    void ScaleToDpi(UINT nDpi);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -48,6 +52,12 @@ private:
     BOOL m_bAdjustToFit;
     CString m_strURL;
     CFont m_Font;
+    // The font's height as the control had it at attach, and the DPI it was
+    // made for: every rescale starts from these, so moves back and forth
+    // between displays do not add up rounding.
+    LONG m_lAttachFontHeight;
+    UINT m_nAttachDpi;
+    UINT m_nFontDpi;
     HCURSOR m_hLinkCursor;
     CToolTipCtrl m_ToolTip;
 };

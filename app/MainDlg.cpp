@@ -3,12 +3,13 @@
 #include "../about/VersionDlg.h"
 #include "../res/resource.h"
 #include "../store/OptionDlg.h"
+#include "TitleBitmap.h"
 
 #include <shellapi.h>
 
 #include <cwchar>
 
-CMainDlg::CMainDlg() : CDialog(IDD_MAIN), m_hIcon(nullptr)
+CMainDlg::CMainDlg() : CDialog(IDD_MAIN), m_hIcon(nullptr), m_hSmallIcon(nullptr), m_hTitleBitmap(nullptr)
 {
     m_hIcon = ::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
     // A directory the code page cannot hold, even in its short form, leaves
@@ -20,10 +21,18 @@ CMainDlg::CMainDlg() : CDialog(IDD_MAIN), m_hIcon(nullptr)
         AnsiPathOrShortForm(directory, &m_strStartDir);
 }
 
-CMainDlg::~CMainDlg() {}
+CMainDlg::~CMainDlg()
+{
+    // A static control leaves the bitmaps it is given to their owner.
+    if (m_hTitleBitmap != nullptr)
+        ::DeleteObject(m_hTitleBitmap);
+    if (m_hSmallIcon != nullptr)
+        ::DestroyIcon(m_hSmallIcon);
+}
 
 BEGIN_MESSAGE_MAP(CMainDlg, CDialog)
     ON_WM_SYSCOMMAND()
+    ON_WM_DPICHANGED()
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()
     ON_WM_DROPFILES()
@@ -75,9 +84,41 @@ BOOL CMainDlg::OnInitDialog()
         }
     }
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    ShowAtDpi(GetWindowDpi(m_hWnd));
     CreateClassWindows();
     return TRUE;
+}
+
+void CMainDlg::OnDpiChanged(UINT nDpi, const RECT*)
+{
+    // The dialog manager resizes the window and rescales its font and
+    // controls; the picture and the small icon are the program's own.
+    Default();
+    ShowAtDpi(nDpi);
+}
+
+// The title picture and the caption's icon at the scale of the window: the
+// picture control takes the size of its bitmap. Loaded once more from the
+// resources each time, so no scale is ever made from another.
+void CMainDlg::ShowAtDpi(UINT nDpi)
+{
+    if (HBITMAP title = LoadTitleBitmap(nDpi)) {
+        HGDIOBJ shown = reinterpret_cast<HGDIOBJ>(
+            m_ctlPicture.SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(title)));
+        // The one the control loaded from the template at first, ours after.
+        if (shown != nullptr)
+            ::DeleteObject(shown);
+        m_hTitleBitmap = title;
+    }
+    HICON smallIcon = static_cast<HICON>(::LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME),
+                                                       IMAGE_ICON, GetSystemMetricForDpi(SM_CXSMICON, nDpi),
+                                                       GetSystemMetricForDpi(SM_CYSMICON, nDpi), 0));
+    if (smallIcon != nullptr) {
+        SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+        if (m_hSmallIcon != nullptr)
+            ::DestroyIcon(m_hSmallIcon);
+        m_hSmallIcon = smallIcon;
+    }
 }
 
 BOOL CMainDlg::CreateClassWindows()

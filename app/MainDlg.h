@@ -28,6 +28,9 @@ public:
     CStatic m_ctlPicture;
     CString m_strBaseFolder;
     HICON m_hIcon;
+    // The caption's icon and the title picture, both at the window's DPI.
+    HICON m_hSmallIcon;
+    HBITMAP m_hTitleBitmap;
     CString m_strStartDir;
     CClassDlg m_dlgClass[kClassCount];
 
@@ -39,6 +42,8 @@ protected:
     void OnCancel() override;
 
     void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnDpiChanged(UINT nDpi, const RECT* pSuggested);
+    void ShowAtDpi(UINT nDpi);
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnDropFiles(HDROP hDropInfo);

@@ -3,6 +3,7 @@
 // handlers with their real signatures: a handler with the wrong signature
 // does not compile, and no member-function pointer is ever cast.
 
+#include "Dpi.h"
 #include "Gdi.h"
 #include "Win32.h"
 
@@ -107,6 +108,15 @@ protected:                    \
         OnCaptureChanged(reinterpret_cast<HWND>(lParam));           \
         *pResult = 0;                                               \
         return TRUE;                                                \
+    }
+
+// void OnDpiChanged(UINT nDpi, const RECT* pSuggested): the window's new DPI
+// and the place the system suggests for it there.
+#define ON_WM_DPICHANGED()                                                                  \
+    if (message == WM_DPICHANGED) {                                                         \
+        OnDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));                \
+        *pResult = 0;                                                                       \
+        return TRUE;                                                                        \
     }
 
 // The root of every map chain: a command target answers nothing by itself.

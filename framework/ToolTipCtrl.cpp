@@ -63,6 +63,14 @@ void CToolTipCtrl::UpdateTipText(const char* lpszText, CWnd* pWnd, UINT_PTR nIDT
     SendMessage(TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&info));
 }
 
+void CToolTipCtrl::SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, const RECT* lpRect)
+{
+    TTTOOLINFOA info;
+    FillToolInfo(&info, pWnd, nIDTool, nullptr);
+    info.rect = *lpRect;
+    SendMessage(TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&info));
+}
+
 void CToolTipCtrl::RelayEvent(MSG* pMsg)
 {
     if (m_hWnd != nullptr)

@@ -16,6 +16,8 @@ public:
     // the whole window pWnd, which the tooltip then subclasses itself.
     BOOL AddTool(CWnd* pWnd, const char* lpszText, const RECT* lpRectTool = nullptr, UINT_PTR nIDTool = 0);
     void UpdateTipText(const char* lpszText, CWnd* pWnd, UINT_PTR nIDTool = 0);
+    // Moves a tool with an id of its own to a new rectangle of its window.
+    void SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, const RECT* lpRect);
     // Hands a mouse message of a tool's window to the tooltip.
     void RelayEvent(MSG* pMsg);
 };

@@ -3,6 +3,7 @@
 
 #include "AfxString.h"
 #include "DataExchange.h"
+#include "Dpi.h"
 #include "Dialog.h"
 #include "DropList.h"
 #include "ExactText.h"

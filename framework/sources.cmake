@@ -7,6 +7,7 @@ set(FRAMEWORK_WIN32_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DataExchange.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DialogTemplate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Dpi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropMessageFilter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExactText.cpp

@@ -225,7 +225,7 @@ TEST(Resources, AllAreJapanese)
 
 namespace {
 
-TEST(Resources, ManifestAsksForNothingMoreThanTheUsersRightsAndThemedControls)
+TEST(Resources, ManifestAsksForTheUsersRightsThemedControlsAndEveryDisplaysScale)
 {
     DWORD size = 0;
     const BYTE* data = ResourceBytes(1, 24, &size);
@@ -238,6 +238,13 @@ TEST(Resources, ManifestAsksForNothingMoreThanTheUsersRightsAndThemedControls)
                              "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"};
     for (const char* id : systems)
         EXPECT_NE(std::string::npos, manifest.find(id)) << id;
+    // System-aware where per-monitor awareness is unknown; per-monitor only
+    // in its second version, where the dialog manager rescales dialogs.
+    EXPECT_NE(std::string::npos, manifest.find("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/"
+                                               "WindowsSettings\">true</dpiAware>"));
+    EXPECT_NE(std::string::npos, manifest.find("<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                                               "WindowsSettings\">PerMonitorV2, System</dpiAwareness>"));
+    EXPECT_EQ(std::string::npos, manifest.find("/pm")) << "per-monitor version 1 on Windows 8.1";
 }
 
 }  // namespace

@@ -74,7 +74,9 @@ TEST_F(ProgramTest, WindowIconIsIcon128)
 {
     EXPECT_NE(nullptr, Main().m_hIcon);
     EXPECT_EQ(reinterpret_cast<LRESULT>(Main().m_hIcon), ::SendMessageA(MainWindow(), WM_GETICON, ICON_BIG, 0));
-    EXPECT_EQ(reinterpret_cast<LRESULT>(Main().m_hIcon), ::SendMessageA(MainWindow(), WM_GETICON, ICON_SMALL, 0));
+    // The caption's icon is the same picture loaded at the small size (the
+    // layout tests measure it).
+    EXPECT_NE(0, ::SendMessageA(MainWindow(), WM_GETICON, ICON_SMALL, 0));
     EXPECT_EQ(reinterpret_cast<LRESULT>(Main().m_hIcon), ::SendMessageA(MainWindow(), WM_QUERYDRAGICON, 0, 0));
 }
 

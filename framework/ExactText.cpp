@@ -1,12 +1,22 @@
 #include "ExactText.h"
 
 #include <cwchar>
+#include <vector>
+
+namespace {
+
+// UTF-8 takes no best-fit flag; there the round trip alone decides, and an
+// unpaired surrogate fails it.
+DWORD NoBestFit()
+{
+    return ::GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+}
+
+}  // namespace
 
 bool AnsiFromWideExact(const wchar_t* text, CString* ansi)
 {
-    // UTF-8 takes no best-fit flag; there the round trip alone decides, and
-    // an unpaired surrogate fails it.
-    DWORD flags = ::GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    DWORD flags = NoBestFit();
     int size = ::WideCharToMultiByte(CP_ACP, flags, text, -1, nullptr, 0, nullptr, nullptr);
     if (size <= 0)
         return false;
@@ -44,4 +54,29 @@ bool AnsiPathOrShortForm(const wchar_t* path, CString* ansi)
     wchar_t shortForm[MAX_PATH];
     DWORD length = ::GetShortPathNameW(path, shortForm, MAX_PATH);
     return length > 0 && length < MAX_PATH && AnsiPathFromWide(shortForm, ansi);
+}
+
+int ExactAnsiSize(const wchar_t* text, int units)
+{
+    if (units <= 0)
+        return 0;
+    std::vector<char> bytes(static_cast<size_t>(units) * 4);
+    int size = ::WideCharToMultiByte(CP_ACP, NoBestFit(), text, units, bytes.data(), static_cast<int>(bytes.size()),
+                                     nullptr, nullptr);
+    if (size <= 0)
+        return 0;
+    std::vector<wchar_t> back(static_cast<size_t>(units));
+    int backUnits =
+        ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), size, back.data(), units);
+    return backUnits == units && std::wmemcmp(back.data(), text, static_cast<size_t>(units)) == 0 ? size : 0;
+}
+
+std::wstring WideFromAnsi(const char* text)
+{
+    int size = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (size <= 1)
+        return std::wstring();
+    std::wstring wide(static_cast<size_t>(size - 1), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], size);
+    return wide;
 }

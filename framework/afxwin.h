@@ -7,7 +7,6 @@
 #include "DropList.h"
 #include "ExactText.h"
 #include "File.h"
-#include "FileFind.h"
 #include "Gdi.h"
 #include "Menu.h"
 #include "MessageBox.h"

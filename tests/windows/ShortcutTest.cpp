@@ -56,7 +56,7 @@ TEST_P(CreateShortcutTest, WritesThePropertiesOfTheTarget)
     }
     std::string link = temp / "made.lnk";
 
-    EXPECT_EQ(1, CClassDlg::CreateShortcut(link.c_str(), target.c_str()));
+    EXPECT_EQ(1, CClassDlg::CreateShortcut(Wide(link), Wide(target)));
 
     ShortcutData data = ReadShortcut(link);
     ASSERT_TRUE(data.loaded);
@@ -79,8 +79,8 @@ TEST(CreateShortcut, NeverReplacesWhatIsAtTheLinkPath)
     WriteFileBytes(temp / "taken.lnk", "someone else's file");
     ::CreateDirectoryA((temp / "folder.lnk").c_str(), nullptr);
 
-    EXPECT_EQ(0, CClassDlg::CreateShortcut((temp / "taken.lnk").c_str(), (temp / "target.txt").c_str()));
-    EXPECT_EQ(0, CClassDlg::CreateShortcut((temp / "folder.lnk").c_str(), (temp / "target.txt").c_str()));
+    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "taken.lnk"), Wide(temp / "target.txt")));
+    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "folder.lnk"), Wide(temp / "target.txt")));
 
     EXPECT_EQ("someone else's file", ReadFileBytes(temp / "taken.lnk"));
     EXPECT_TRUE(IsFolder(temp / "folder.lnk"));
@@ -100,7 +100,7 @@ TEST(CreateShortcut, LinkPathMustFitTheWideBuffer)
         SCOPED_TRACE(c.length);
         std::string link = prefix + std::string(c.length - prefix.size() - 4, 'L') + ".lnk";
         ASSERT_EQ(c.length, link.size());
-        EXPECT_EQ(c.result, CClassDlg::CreateShortcut(link.c_str(), (temp / "target.txt").c_str()));
+        EXPECT_EQ(c.result, CClassDlg::CreateShortcut(Wide(link), Wide(temp / "target.txt")));
         EXPECT_EQ(c.result == 1, PathExists(link));
     }
     // Nothing cut short was written in their place either.
@@ -111,17 +111,17 @@ TEST(CreateShortcut, AFailedSaveReportsFailure)
 {
     TempDir temp;
     WriteFileBytes(temp / "target.txt", "target");
-    EXPECT_EQ(0, CClassDlg::CreateShortcut((temp / "missing\\made.lnk").c_str(), (temp / "target.txt").c_str()));
+    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "missing\\made.lnk"), Wide(temp / "target.txt")));
     EXPECT_EQ(std::vector<std::string>{"target.txt"}, FolderEntries(temp.Path()));
 }
 
 // A stand-in for the shell link class, registered in this apartment, that
 // either gives no object or one without the persist-file interface.
-class RefusingLink : public IShellLinkA {
+class RefusingLink : public IShellLinkW {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override
     {
-        if (iid == IID_IUnknown || iid == IID_IShellLinkA) {
+        if (iid == IID_IUnknown || iid == IID_IShellLinkW) {
             *out = this;
             return S_OK;
         }
@@ -132,24 +132,24 @@ public:
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE GetPath(LPSTR, int, WIN32_FIND_DATAA*, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetPath(LPWSTR, int, WIN32_FIND_DATAW*, DWORD) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetIDList(LPITEMIDLIST*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE SetIDList(LPCITEMIDLIST) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE GetDescription(LPSTR, int) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetDescription(LPCSTR) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE GetWorkingDirectory(LPSTR, int) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetWorkingDirectory(LPCSTR) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE GetArguments(LPSTR, int) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetArguments(LPCSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetDescription(LPWSTR, int) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetDescription(LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetWorkingDirectory(LPWSTR, int) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetWorkingDirectory(LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetArguments(LPWSTR, int) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetArguments(LPCWSTR) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE GetHotkey(WORD*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE SetHotkey(WORD) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE GetShowCmd(int*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE SetShowCmd(int) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE GetIconLocation(LPSTR, int, int*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetIconLocation(LPCSTR, int) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE SetRelativePath(LPCSTR, DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetIconLocation(LPWSTR, int, int*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetIconLocation(LPCWSTR, int) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetRelativePath(LPCWSTR, DWORD) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE Resolve(HWND, DWORD) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetPath(LPCSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetPath(LPCWSTR) override { return S_OK; }
 
     bool m_bPersistAsked = false;
 };
@@ -198,8 +198,8 @@ TEST(CreateShortcut, WithoutTheShellLinkObjectsWritesNothing)
         DWORD cookie = 0;
         ASSERT_EQ(S_OK, ::CoRegisterClassObject(CLSID_ShellLink, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
                                                 &cookie));
-        EXPECT_EQ(0, CClassDlg::CreateShortcut((temp / "made.lnk").c_str(), (temp / "target.txt").c_str()));
-        EXPECT_STREQ("", CClassDlg::ResolveShortcut((temp / "target.txt").c_str()).GetString());
+        EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "made.lnk"), Wide(temp / "target.txt")));
+        EXPECT_EQ(L"", CClassDlg::ResolveShortcut(Wide(temp / "target.txt").c_str()));
         ::CoRevokeClassObject(cookie);
         EXPECT_EQ(2, factory.m_nCreated);
         EXPECT_FALSE(PathExists(temp / "made.lnk"));
@@ -216,8 +216,8 @@ HRESULT MultithreadedStateAfter(bool enterFirst, const std::string& link, const 
     std::thread worker([&] {
         if (enterFirst)
             ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        CClassDlg::CreateShortcut(link.c_str(), target.c_str());
-        CClassDlg::ResolveShortcut(link.c_str());
+        CClassDlg::CreateShortcut(Wide(link), Wide(target));
+        CClassDlg::ResolveShortcut(Wide(link).c_str());
         after = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
         if (SUCCEEDED(after))
             ::CoUninitialize();
@@ -245,8 +245,8 @@ TEST(ResolveShortcut, GivesTheStoredPathOrNothing)
     TempDir temp;
     WriteFileBytes(temp / "target.txt", "target");
     WriteFileBytes(temp / "gone.txt", "target");
-    ASSERT_EQ(1, CClassDlg::CreateShortcut((temp / "target.lnk").c_str(), (temp / "target.txt").c_str()));
-    ASSERT_EQ(1, CClassDlg::CreateShortcut((temp / "gone.lnk").c_str(), (temp / "gone.txt").c_str()));
+    ASSERT_EQ(1, CClassDlg::CreateShortcut(Wide(temp / "target.lnk"), Wide(temp / "target.txt")));
+    ASSERT_EQ(1, CClassDlg::CreateShortcut(Wide(temp / "gone.lnk"), Wide(temp / "gone.txt")));
     ::DeleteFileA((temp / "gone.txt").c_str());
     WriteFileBytes(temp / "text.lnk", "this is no shortcut");
 
@@ -277,7 +277,7 @@ TEST(ResolveShortcut, GivesTheStoredPathOrNothing)
         {"computer.lnk", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.expected, CClassDlg::ResolveShortcut((temp / c.name).c_str()).GetString()) << c.name;
+        EXPECT_EQ(Wide(c.expected), CClassDlg::ResolveShortcut(Wide(temp / c.name).c_str())) << c.name;
 }
 
 }  // namespace

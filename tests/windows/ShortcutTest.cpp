@@ -281,3 +281,131 @@ TEST(ResolveShortcut, GivesTheStoredPathOrNothing)
 }
 
 }  // namespace
+
+// Shortcut files changed byte by byte (the layout is the documented shell
+// link format): the header's flags at 20, the item ID list after the
+// 76-byte header, then the link-info block, the strings and the extra
+// blocks up to a terminal block of four zero bytes.
+class LinkBytes {
+public:
+    explicit LinkBytes(std::string bytes) : m_bytes(std::move(bytes)) {}
+
+    bool HasIdList() const { return (Flags() & kHasIdList) != 0; }
+
+    LinkBytes WithoutIdList() const
+    {
+        LinkBytes link = *this;
+        if (HasIdList()) {
+            link.m_bytes.erase(kHeaderSize, 2 + Word(kHeaderSize));
+            link.SetFlags(Flags() & ~kHasIdList);
+        }
+        return link;
+    }
+
+    // The link-info block's offsets point past its end.
+    LinkBytes WithDamagedLinkInfo() const
+    {
+        LinkBytes link = *this;
+        size_t info = kHeaderSize + (HasIdList() ? 2 + Word(kHeaderSize) : 0);
+        for (size_t field = 12; field <= 24; field += 4)
+            link.SetDword(info + field, 0x7FFF);
+        return link;
+    }
+
+    // As an installer writes an advertised shortcut: the installer's data
+    // block, which names a product and component instead of a file.
+    LinkBytes Advertised() const
+    {
+        LinkBytes link = *this;
+        std::string block(0x314, '\0');
+        block[0] = 0x14;
+        block[1] = 0x03;
+        block[4] = 0x06;
+        block[7] = static_cast<char>(0xA0);
+        const char darwin[] = "w_6K1bF[aR9A!bR]E-Z?FxZ0~fIbJ2@]s*@U$d>MyProduct";
+        std::copy(darwin, darwin + sizeof darwin - 1, block.begin() + 8);
+        link.m_bytes.insert(link.m_bytes.size() - 4, block);
+        link.SetFlags(Flags() | kHasDarwinId);
+        return link;
+    }
+
+    const std::string& Bytes() const { return m_bytes; }
+
+private:
+    static const size_t kHeaderSize = 76;
+    static const unsigned kHasIdList = 0x1;
+    static const unsigned kHasDarwinId = 0x1000;
+
+    unsigned Word(size_t at) const
+    {
+        return static_cast<unsigned char>(m_bytes[at]) | static_cast<unsigned char>(m_bytes[at + 1]) << 8;
+    }
+    unsigned Flags() const { return Word(20) | Word(22) << 16; }
+    void SetDword(size_t at, unsigned value)
+    {
+        for (int i = 0; i < 4; ++i)
+            m_bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i));
+    }
+    void SetFlags(unsigned flags) { SetDword(20, flags); }
+
+    std::string m_bytes;
+};
+
+// A shortcut to something with no file-system path: My Computer.
+void WriteShortcutToComputer(const std::wstring& linkPath)
+{
+    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+    IShellLinkW* link = nullptr;
+    IPersistFile* file = nullptr;
+    LPITEMIDLIST computer = nullptr;
+    ASSERT_EQ(S_OK, ::SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer));
+    ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                       reinterpret_cast<void**>(&link)));
+    link->SetIDList(computer);
+    link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
+    ASSERT_EQ(S_OK, file->Save(linkPath.c_str(), TRUE));
+    file->Release();
+    link->Release();
+    ::CoTaskMemFree(computer);
+    ::CoUninitialize();
+}
+
+// The target comes from the item ID list where there is one, whatever the
+// stored path text says; only without a list is the path text asked.
+TEST(ResolveShortcut, ReadsTheItemIdListFirst)
+{
+    TempDir temp;
+    std::wstring folder = Wide(temp.Path());
+    // Names no code page holds whole: é, the wave dash and an emoji.
+    std::wstring exact = folder + L"\\caf\u00e9 \u301c \xD83D\xDE00.txt";
+    WriteFileBytes(exact, "target");
+    ASSERT_TRUE(WriteShortcut(folder + L"\\exact.lnk", exact));
+    std::wstring plain = folder + L"\\plain.txt";
+    WriteFileBytes(plain, "target");
+    ASSERT_TRUE(WriteShortcut(folder + L"\\plain.lnk", plain));
+    WriteShortcutToComputer(folder + L"\\computer.lnk");
+    LinkBytes plainLink(ReadFileBytes(folder + L"\\plain.lnk"));
+    ASSERT_TRUE(plainLink.HasIdList());
+    LinkBytes computerLink(ReadFileBytes(folder + L"\\computer.lnk"));
+    WriteFileBytes(folder + L"\\no list.lnk", plainLink.WithoutIdList().Bytes());
+    WriteFileBytes(folder + L"\\damaged info.lnk", plainLink.WithDamagedLinkInfo().Bytes());
+    WriteFileBytes(folder + L"\\no list, damaged info.lnk", plainLink.WithoutIdList().WithDamagedLinkInfo().Bytes());
+    WriteFileBytes(folder + L"\\advertised.lnk", computerLink.Advertised().Bytes());
+
+    struct {
+        const wchar_t* link;
+        std::wstring expected;
+    } cases[] = {
+        {L"exact.lnk", exact},       // the path text may hold a best-fit spelling
+        {L"plain.lnk", plain},
+        {L"computer.lnk", L""},      // a virtual item: no file to sort
+        {L"advertised.lnk", L""},
+        {L"no list.lnk", plain},     // the path text it is then
+        {L"damaged info.lnk", plain},
+        {L"no list, damaged info.lnk", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.link);
+        EXPECT_EQ(c.expected, CClassDlg::ResolveShortcut((folder + L"\\" + c.link).c_str()));
+    }
+}

@@ -199,7 +199,7 @@ void RunPlacement(const std::string& root, const char* what, Kind kind, int coun
             double start = Now();
             bool placed = false;
             if (column == 0) {
-                placed = CClassDlg::Classify(source, "docs", classes.c_str()) != 0;
+                placed = CClassDlg::Classify(source.c_str(), "docs", classes.c_str()) != 0;
             } else {
                 if (column == 2)
                     Mandated::Lookups(destination, source);

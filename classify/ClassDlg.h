@@ -4,8 +4,6 @@
 
 #include "../framework/afxwin.h"
 
-#include <string>
-
 class CClassDlg : public CDialog {
 public:
     explicit CClassDlg(CWnd* pParent = nullptr);
@@ -23,16 +21,16 @@ public:
     // setting (link, copy or move); nonzero when it was placed. The source
     // travels in UTF-16 from the drop list to the file system, so any name
     // is placed exactly; the class name and folder are the code page's.
-    static int Classify(std::wstring strSource, CString strName, CString strFolder);
+    static int Classify(CStringW strSource, CString strName, CString strFolder);
     // Nonzero when an entry of that exact path exists or, with bCreate, was
     // made (one level deep).
-    static BOOL EnsureFolder(std::wstring strFolder, BOOL bCreate);
+    static BOOL EnsureFolder(CStringW strFolder, BOOL bCreate);
     // Writes a shortcut to strTarget at strLinkPath, never over an existing
     // file; nonzero when it was written.
-    static int CreateShortcut(std::wstring strLinkPath, std::wstring strTarget);
+    static int CreateShortcut(CStringW strLinkPath, CStringW strTarget);
     // The target stored in a shortcut file; empty when it can't be read or
     // is no file-system path.
-    static std::wstring ResolveShortcut(const wchar_t* pszLinkPath);
+    static CStringW ResolveShortcut(const wchar_t* pszLinkPath);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -8,16 +8,16 @@ enum ClassType { kLink = 0, kCopy = 1, kMove = 2 };
 
 }  // namespace
 
-int CClassDlg::Classify(std::wstring strSource, CString strName, CString strFolder)
+int CClassDlg::Classify(CStringW strSource, CString strName, CString strFolder)
 {
     // Read for every file, so a change in the options applies at once.
     int nClassType = static_cast<int>(AfxGetApp()->GetProfileInt("Option", "ClassType", kLink));
     // Converted as the ...A functions would, so every name the code page
     // holds gives the folder it always gave.
-    std::wstring destination = WideFromAnsi(strFolder + "\\" + strName);
+    CStringW destination = WideFromAnsi(strFolder + "\\" + strName);
     EnsureFolder(destination, TRUE);
 
-    std::wstring entryName;
+    CStringW entryName;
     if (!FindEntryName(strSource, &entryName))
         return 0;
 
@@ -34,7 +34,7 @@ int CClassDlg::Classify(std::wstring strSource, CString strName, CString strFold
     }
 }
 
-BOOL CClassDlg::EnsureFolder(std::wstring strFolder, BOOL bCreate)
+BOOL CClassDlg::EnsureFolder(CStringW strFolder, BOOL bCreate)
 {
     // A file of that name counts as well.
     return EntryExists(strFolder) || (bCreate && MakeFolder(strFolder));

@@ -27,10 +27,10 @@ void CClassDlg::OnDropFiles(HDROP hDropInfo)
             wchar_t path[MAX_PATH];
             if (!DragQueryWidePath(hDropInfo, nIndex, path))
                 continue;
-            std::wstring strPath = path;
+            CStringW strPath = path;
             // The key state that came with the drop, asked for each path.
             if ((::GetKeyState(VK_SHIFT) & 0x100) != 0 && EndsWithLinkExtension(strPath))
-                strPath = ResolveShortcut(strPath.c_str());
+                strPath = ResolveShortcut(strPath);
             Classify(strPath, m_strName, m_strFolder);
         }
     }

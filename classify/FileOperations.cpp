@@ -5,9 +5,9 @@
 
 namespace {
 
-bool FindFirst(const std::wstring& path, WIN32_FIND_DATAW* data)
+bool FindFirst(const CStringW& path, WIN32_FIND_DATAW* data)
 {
-    HANDLE find = ::FindFirstFileW(path.c_str(), data);
+    HANDLE find = ::FindFirstFileW(path, data);
     if (find == INVALID_HANDLE_VALUE)
         return false;
     ::FindClose(find);
@@ -16,7 +16,7 @@ bool FindFirst(const std::wstring& path, WIN32_FIND_DATAW* data)
 
 }  // namespace
 
-bool FindEntryName(const std::wstring& path, std::wstring* name)
+bool FindEntryName(const CStringW& path, CStringW* name)
 {
     WIN32_FIND_DATAW data;
     if (HasWildcard(path) || !FindFirst(path, &data))
@@ -25,14 +25,14 @@ bool FindEntryName(const std::wstring& path, std::wstring* name)
     return true;
 }
 
-bool EntryExists(const std::wstring& path)
+bool EntryExists(const CStringW& path)
 {
     // The attribute query costs a twentieth of a find-first query under Wine
     // and answers alike where AttributesAnswerLikeFindFirst holds; an entry
     // it cannot read (held open without sharing, say) is still asked the
     // find-first way.
     if (AttributesAnswerLikeFindFirst(path)) {
-        if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        if (::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
             return true;
         DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
@@ -42,17 +42,17 @@ bool EntryExists(const std::wstring& path)
     return !HasWildcard(path) && FindFirst(path, &data);
 }
 
-bool MakeFolder(const std::wstring& path)
+bool MakeFolder(const CStringW& path)
 {
-    return ::CreateDirectoryW(path.c_str(), nullptr) != FALSE;
+    return ::CreateDirectoryW(path, nullptr) != FALSE;
 }
 
-bool CopyNewFile(const std::wstring& source, const std::wstring& target)
+bool CopyNewFile(const CStringW& source, const CStringW& target)
 {
-    return ::CopyFileW(source.c_str(), target.c_str(), TRUE) != FALSE;
+    return ::CopyFileW(source, target, TRUE) != FALSE;
 }
 
-bool MoveEntry(const std::wstring& source, const std::wstring& target)
+bool MoveEntry(const CStringW& source, const CStringW& target)
 {
-    return ::MoveFileW(source.c_str(), target.c_str()) != FALSE;
+    return ::MoveFileW(source, target) != FALSE;
 }

@@ -1,24 +1,24 @@
 #include "PathChecks.h"
 
-bool EndsWithLinkExtension(const std::wstring& path)
+bool EndsWithLinkExtension(const CStringW& path)
 {
-    return path.size() >= 4 && path.compare(path.size() - 4, 4, L".lnk") == 0;
+    return path.Right(4) == L".lnk";
 }
 
-bool HasWildcard(const std::wstring& path)
+bool HasWildcard(const CStringW& path)
 {
-    return path.find_first_of(L"*?") != std::wstring::npos;
+    return path.FindOneOf(L"*?") >= 0;
 }
 
-bool AttributesAnswerLikeFindFirst(const std::wstring& path)
+bool AttributesAnswerLikeFindFirst(const CStringW& path)
 {
-    if (path.empty() || HasWildcard(path))
+    if (path.IsEmpty() || HasWildcard(path))
         return false;
     // UNC and device paths: a share's root is never found by a find-first
     // query, but it has attributes.
-    if (path.size() >= 2 && (path[0] == L'\\' || path[0] == L'/') && (path[1] == L'\\' || path[1] == L'/'))
+    if ((path[0] == L'\\' || path[0] == L'/') && (path[1] == L'\\' || path[1] == L'/'))
         return false;
-    switch (path[path.size() - 1]) {
+    switch (path[path.GetLength() - 1]) {
     case L'\\':
     case L'/':
     case L':':

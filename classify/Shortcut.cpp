@@ -45,10 +45,10 @@ private:
 
 }  // namespace
 
-int CClassDlg::CreateShortcut(std::wstring strLinkPath, std::wstring strTarget)
+int CClassDlg::CreateShortcut(CStringW strLinkPath, CStringW strTarget)
 {
     // A longer link path is no path the shell link object saves to.
-    if (strLinkPath.size() >= MAX_PATH)
+    if (strLinkPath.GetLength() >= MAX_PATH)
         return 0;
     // Like a copy, a shortcut never replaces what is already there.
     if (EntryExists(strLinkPath))
@@ -60,27 +60,27 @@ int CClassDlg::CreateShortcut(std::wstring strLinkPath, std::wstring strTarget)
         return 0;
     link->SetArguments(nullptr);
     link->SetDescription(nullptr);
-    link->SetWorkingDirectory(WorkingDirectoryOf(strTarget).c_str());
-    link->SetIconLocation(strTarget.c_str(), 0);
-    if (FAILED(link->SetPath(strTarget.c_str())))
+    link->SetWorkingDirectory(WorkingDirectoryOf(strTarget));
+    link->SetIconLocation(strTarget, 0);
+    if (FAILED(link->SetPath(strTarget)))
         return 0;
     ComRef<IPersistFile> file;
     if (FAILED(link->QueryInterface(IID_IPersistFile, file.Out())))
         return 0;
-    return SUCCEEDED(file->Save(strLinkPath.c_str(), TRUE)) ? 1 : 0;
+    return SUCCEEDED(file->Save(strLinkPath, TRUE)) ? 1 : 0;
 }
 
-std::wstring CClassDlg::ResolveShortcut(const wchar_t* pszLinkPath)
+CStringW CClassDlg::ResolveShortcut(const wchar_t* pszLinkPath)
 {
     ComScope com;
     ComRef<IShellLinkW> link;
     if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.Out())))
-        return std::wstring();
+        return CStringW();
     ComRef<IPersistFile> file;
     if (FAILED(link->QueryInterface(IID_IPersistFile, file.Out())))
-        return std::wstring();
+        return CStringW();
     if (FAILED(file->Load(pszLinkPath, STGM_READ)))
-        return std::wstring();
+        return CStringW();
 
     // The item ID list names the target exactly wherever the shortcut has
     // one; the stored path text may come back in the code page's best-fit
@@ -92,11 +92,11 @@ std::wstring CClassDlg::ResolveShortcut(const wchar_t* pszLinkPath)
     if (SUCCEEDED(link->GetIDList(&idList)) && idList != nullptr) {
         BOOL bPath = ::SHGetPathFromIDListW(idList, target);
         ::CoTaskMemFree(idList);
-        return bPath ? std::wstring(target) : std::wstring();
+        return bPath ? CStringW(target) : CStringW();
     }
     WIN32_FIND_DATAW targetData;
     if (link->GetPath(target, MAX_PATH, &targetData, SLGP_UNCPRIORITY) != S_OK)
-        return std::wstring();
+        return CStringW();
     target[MAX_PATH - 1] = L'\0';
     return target;
 }

@@ -2,7 +2,7 @@
 // What a new shortcut is named and where its target starts, in UTF-16.
 // Plain C++.
 
-#include <string>
+#include "../framework/WideString.h"
 
 // Bytes one character (a UTF-16 unit, or a surrogate pair) takes in the ANSI
 // code page; 0 when the code page cannot hold it exactly.
@@ -13,8 +13,8 @@ typedef int (*AnsiSizeOfCharacter)(const wchar_t* character, int units);
 // A title the code page holds is kept to 255 bytes in it, as names were when
 // they travelled in the code page; any other title to 255 UTF-16 units.
 // Neither cut splits a character.
-std::wstring LinkTitleOf(const std::wstring& entryName, AnsiSizeOfCharacter ansiSize);
+CStringW LinkTitleOf(const CStringW& entryName, AnsiSizeOfCharacter ansiSize);
 
 // The target's folder: the text before its last backslash ("C:" for a file
 // in a drive's root), empty when there is none.
-std::wstring WorkingDirectoryOf(const std::wstring& target);
+CStringW WorkingDirectoryOf(const CStringW& target);

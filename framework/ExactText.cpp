@@ -1,7 +1,6 @@
 #include "ExactText.h"
 
 #include <cwchar>
-#include <vector>
 
 namespace {
 
@@ -56,27 +55,26 @@ bool AnsiPathOrShortForm(const wchar_t* path, CString* ansi)
     return length > 0 && length < MAX_PATH && AnsiPathFromWide(shortForm, ansi);
 }
 
-int ExactAnsiSize(const wchar_t* text, int units)
+int ExactAnsiSize(const wchar_t* character, int units)
 {
-    if (units <= 0)
+    if (units < 1 || units > 2)
         return 0;
-    std::vector<char> bytes(static_cast<size_t>(units) * 4);
-    int size = ::WideCharToMultiByte(CP_ACP, NoBestFit(), text, units, bytes.data(), static_cast<int>(bytes.size()),
-                                     nullptr, nullptr);
+    char bytes[8];
+    int size = ::WideCharToMultiByte(CP_ACP, NoBestFit(), character, units, bytes, sizeof bytes, nullptr, nullptr);
     if (size <= 0)
         return 0;
-    std::vector<wchar_t> back(static_cast<size_t>(units));
-    int backUnits =
-        ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), size, back.data(), units);
-    return backUnits == units && std::wmemcmp(back.data(), text, static_cast<size_t>(units)) == 0 ? size : 0;
+    wchar_t back[4];
+    int backUnits = ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes, size, back, 4);
+    return backUnits == units && std::wmemcmp(back, character, static_cast<size_t>(units)) == 0 ? size : 0;
 }
 
-std::wstring WideFromAnsi(const char* text)
+CStringW WideFromAnsi(const char* text)
 {
     int size = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
     if (size <= 1)
-        return std::wstring();
-    std::wstring wide(static_cast<size_t>(size - 1), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], size);
+        return CStringW();
+    CStringW wide;
+    ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.GetBuffer(size - 1), size);
+    wide.ReleaseBuffer(size - 1);
     return wide;
 }

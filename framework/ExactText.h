@@ -6,9 +6,8 @@
 // page 932 "¥" becomes the backslash).
 
 #include "AfxString.h"
+#include "WideString.h"
 #include "Win32.h"
-
-#include <string>
 
 // The text in the ANSI code page; false when the code page cannot hold it
 // exactly (converting it back would not give the same UTF-16 text).
@@ -22,10 +21,10 @@ bool AnsiPathFromWide(const wchar_t* path, CString* ansi);
 // above, or else its short (8.3) form when that one is exact and fits.
 bool AnsiPathOrShortForm(const wchar_t* path, CString* ansi);
 
-// Bytes that units UTF-16 units of text take in the ANSI code page; 0 when
-// the code page cannot hold them exactly.
-int ExactAnsiSize(const wchar_t* text, int units);
+// Bytes one character (a UTF-16 unit, or a surrogate pair: units 1 or 2)
+// takes in the ANSI code page; 0 when the code page cannot hold it exactly.
+int ExactAnsiSize(const wchar_t* character, int units);
 
 // ANSI text in UTF-16, as the system's ...A functions convert it (CP_ACP,
 // no flags): in this direction every character is held.
-std::wstring WideFromAnsi(const char* text);
+CStringW WideFromAnsi(const char* text);

@@ -12,5 +12,6 @@
 #include "MessageBox.h"
 #include "Static.h"
 #include "ToolTipCtrl.h"
+#include "WideString.h"
 #include "WinApp.h"
 #include "Wnd.h"

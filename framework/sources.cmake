@@ -1,7 +1,8 @@
 set(FRAMEWORK_PLAIN_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AfxString.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MbcsBoundary.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WideString.cpp)
 set(FRAMEWORK_WIN32_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DataExchange.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Dialog.cpp

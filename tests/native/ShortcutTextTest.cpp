@@ -16,7 +16,7 @@ class WorkingDirectoryTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(WorkingDirectoryTest, TextBeforeTheLastBackslash)
 {
-    EXPECT_EQ(std::wstring(GetParam().expected), WorkingDirectoryOf(GetParam().input));
+    EXPECT_STREQ(GetParam().expected, WorkingDirectoryOf(GetParam().input));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +60,7 @@ class LinkTitleTest : public testing::TestWithParam<LinkTitleCase> {};
 
 TEST_P(LinkTitleTest, TitleKeptShortOnACharacterBoundary)
 {
-    EXPECT_EQ(GetParam().title, LinkTitleOf(GetParam().name, GetParam().codePage));
+    EXPECT_STREQ(GetParam().title.c_str(), LinkTitleOf(GetParam().name.c_str(), GetParam().codePage));
 }
 
 std::wstring Repeat(const std::wstring& unit, int count)

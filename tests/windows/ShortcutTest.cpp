@@ -56,7 +56,7 @@ TEST_P(CreateShortcutTest, WritesThePropertiesOfTheTarget)
     }
     std::string link = temp / "made.lnk";
 
-    EXPECT_EQ(1, CClassDlg::CreateShortcut(Wide(link), Wide(target)));
+    EXPECT_EQ(1, CClassDlg::CreateShortcut(Wide(link).c_str(), Wide(target).c_str()));
 
     ShortcutData data = ReadShortcut(link);
     ASSERT_TRUE(data.loaded);
@@ -79,8 +79,8 @@ TEST(CreateShortcut, NeverReplacesWhatIsAtTheLinkPath)
     WriteFileBytes(temp / "taken.lnk", "someone else's file");
     ::CreateDirectoryA((temp / "folder.lnk").c_str(), nullptr);
 
-    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "taken.lnk"), Wide(temp / "target.txt")));
-    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "folder.lnk"), Wide(temp / "target.txt")));
+    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "taken.lnk").c_str(), Wide(temp / "target.txt").c_str()));
+    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "folder.lnk").c_str(), Wide(temp / "target.txt").c_str()));
 
     EXPECT_EQ("someone else's file", ReadFileBytes(temp / "taken.lnk"));
     EXPECT_TRUE(IsFolder(temp / "folder.lnk"));
@@ -100,7 +100,7 @@ TEST(CreateShortcut, LinkPathMustFitTheWideBuffer)
         SCOPED_TRACE(c.length);
         std::string link = prefix + std::string(c.length - prefix.size() - 4, 'L') + ".lnk";
         ASSERT_EQ(c.length, link.size());
-        EXPECT_EQ(c.result, CClassDlg::CreateShortcut(Wide(link), Wide(temp / "target.txt")));
+        EXPECT_EQ(c.result, CClassDlg::CreateShortcut(Wide(link).c_str(), Wide(temp / "target.txt").c_str()));
         EXPECT_EQ(c.result == 1, PathExists(link));
     }
     // Nothing cut short was written in their place either.
@@ -111,7 +111,7 @@ TEST(CreateShortcut, AFailedSaveReportsFailure)
 {
     TempDir temp;
     WriteFileBytes(temp / "target.txt", "target");
-    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "missing\\made.lnk"), Wide(temp / "target.txt")));
+    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "missing\\made.lnk").c_str(), Wide(temp / "target.txt").c_str()));
     EXPECT_EQ(std::vector<std::string>{"target.txt"}, FolderEntries(temp.Path()));
 }
 
@@ -198,8 +198,8 @@ TEST(CreateShortcut, WithoutTheShellLinkObjectsWritesNothing)
         DWORD cookie = 0;
         ASSERT_EQ(S_OK, ::CoRegisterClassObject(CLSID_ShellLink, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
                                                 &cookie));
-        EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "made.lnk"), Wide(temp / "target.txt")));
-        EXPECT_EQ(L"", CClassDlg::ResolveShortcut(Wide(temp / "target.txt").c_str()));
+        EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "made.lnk").c_str(), Wide(temp / "target.txt").c_str()));
+        EXPECT_STREQ(L"", CClassDlg::ResolveShortcut(Wide(temp / "target.txt").c_str()));
         ::CoRevokeClassObject(cookie);
         EXPECT_EQ(2, factory.m_nCreated);
         EXPECT_FALSE(PathExists(temp / "made.lnk"));
@@ -216,7 +216,7 @@ HRESULT MultithreadedStateAfter(bool enterFirst, const std::string& link, const 
     std::thread worker([&] {
         if (enterFirst)
             ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        CClassDlg::CreateShortcut(Wide(link), Wide(target));
+        CClassDlg::CreateShortcut(Wide(link).c_str(), Wide(target).c_str());
         CClassDlg::ResolveShortcut(Wide(link).c_str());
         after = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
         if (SUCCEEDED(after))
@@ -245,8 +245,8 @@ TEST(ResolveShortcut, GivesTheStoredPathOrNothing)
     TempDir temp;
     WriteFileBytes(temp / "target.txt", "target");
     WriteFileBytes(temp / "gone.txt", "target");
-    ASSERT_EQ(1, CClassDlg::CreateShortcut(Wide(temp / "target.lnk"), Wide(temp / "target.txt")));
-    ASSERT_EQ(1, CClassDlg::CreateShortcut(Wide(temp / "gone.lnk"), Wide(temp / "gone.txt")));
+    ASSERT_EQ(1, CClassDlg::CreateShortcut(Wide(temp / "target.lnk").c_str(), Wide(temp / "target.txt").c_str()));
+    ASSERT_EQ(1, CClassDlg::CreateShortcut(Wide(temp / "gone.lnk").c_str(), Wide(temp / "gone.txt").c_str()));
     ::DeleteFileA((temp / "gone.txt").c_str());
     WriteFileBytes(temp / "text.lnk", "this is no shortcut");
 
@@ -277,7 +277,7 @@ TEST(ResolveShortcut, GivesTheStoredPathOrNothing)
         {"computer.lnk", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Wide(c.expected), CClassDlg::ResolveShortcut(Wide(temp / c.name).c_str())) << c.name;
+        EXPECT_STREQ(Wide(c.expected).c_str(), CClassDlg::ResolveShortcut(Wide(temp / c.name).c_str())) << c.name;
 }
 
 }  // namespace
@@ -406,6 +406,6 @@ TEST(ResolveShortcut, ReadsTheItemIdListFirst)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.link);
-        EXPECT_EQ(c.expected, CClassDlg::ResolveShortcut((folder + L"\\" + c.link).c_str()));
+        EXPECT_STREQ(c.expected.c_str(), CClassDlg::ResolveShortcut((folder + L"\\" + c.link).c_str()));
     }
 }

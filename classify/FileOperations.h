@@ -16,8 +16,33 @@ bool EntryExists(const CStringW& path);
 // Makes one folder, whose parent must exist.
 bool MakeFolder(const CStringW& path);
 
-// Copies a file, never over an existing one.
+// Copies a file, never over an existing one, through a temporary name in
+// the target's folder (TemporaryNameOf) that is renamed into place once the
+// copy is whole: a copy cut short at any moment leaves no file under the
+// real name. A leftover of an earlier cut-short copy of that name goes first.
 bool CopyNewFile(const CStringW& source, const CStringW& target);
 
-// Moves a file or folder to a name that is free.
+// Moves a file or folder to a name that is free. Across volumes a file is
+// copied as above and its source then deleted; when the source cannot be
+// deleted, the copy goes again and nothing has changed.
 bool MoveEntry(const CStringW& source, const CStringW& target);
+
+// "<name>.fenlow-incomplete" beside the target; where that passes 255 units
+// or the path limit, "fenlow-<hash of the name>.incomplete"; empty when even
+// that does not fit.
+CStringW TemporaryNameOf(const CStringW& target);
+
+// The calls a copy is made of, apart so that tests can cut a copy short at
+// any step. The operations use the system's unless a test puts its own in.
+class FileCalls {
+public:
+    virtual ~FileCalls() {}
+    // CopyFileW, failing where the copy exists.
+    virtual bool CopyData(const CStringW& source, const CStringW& copy);
+    // The file's data on the disk, not in a cache only.
+    virtual bool Flush(const CStringW& path);
+    // MoveFileExW without replacing anything.
+    virtual bool Rename(const CStringW& from, const CStringW& to);
+    virtual bool Delete(const CStringW& path);
+};
+void SetFileCalls(FileCalls* calls);

@@ -203,12 +203,18 @@ void RunPlacement(const std::string& root, const char* what, Kind kind, int coun
             } else {
                 if (column == 2)
                     Mandated::Lookups(destination, source);
-                if (kind == kCopyKind)
+                if (kind == kCopyKind && column == 2) {
+                    // A copy is renamed into place once whole.
+                    std::wstring temporary = target + L".fenlow-incomplete";
+                    placed = ::CopyFileW(source.c_str(), temporary.c_str(), TRUE) &&
+                             ::MoveFileExW(temporary.c_str(), target.c_str(), 0);
+                } else if (kind == kCopyKind) {
                     placed = ::CopyFileW(source.c_str(), target.c_str(), TRUE) != FALSE;
-                else if (kind == kMoveKind)
+                } else if (kind == kMoveKind) {
                     placed = ::MoveFileW(source.c_str(), target.c_str()) != FALSE;
-                else
+                } else {
                     placed = BareShortcut(target, source);
+                }
             }
             samples[column].push_back(Now() - start);
             if (!placed)
@@ -562,7 +568,8 @@ bool RunInProcess(const std::string& root)
 void PrintPlacements()
 {
     std::printf("Per file, microseconds. full: Fenlow's classify path; bare: the platform operation alone;\n"
-                "minimum: bare + the settings read, folder check and source look-up every file needs.\n\n");
+                "minimum: bare + the settings read, folder check and source look-up every file needs\n"
+                "(and for Copy the rename of the whole copy into place).\n\n");
     std::printf("%-38s| %26s | %26s | %26s | %7s %7s\n", "", "full", "bare", "minimum", "/bare", "/min");
     std::printf("%-38s| %8s %8s %8s | %8s %8s %8s | %8s %8s %8s |\n", "", "median", "min", "max", "median", "min",
                 "max", "median", "min", "max");

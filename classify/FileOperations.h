@@ -19,7 +19,7 @@ bool MakeFolder(const CStringW& path);
 // Copies a file, never over an existing one, through a temporary name in
 // the target's folder (TemporaryNameOf) that is renamed into place once the
 // copy is whole: a copy cut short at any moment leaves no file under the
-// real name. A leftover of an earlier cut-short copy of that name goes first.
+// real name. A leftover of an earlier cut-short copy of that name goes.
 bool CopyNewFile(const CStringW& source, const CStringW& target);
 
 // Moves a file or folder to a name that is free. Across volumes a file is

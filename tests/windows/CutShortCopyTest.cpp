@@ -201,8 +201,8 @@ TEST_F(SortingTest, AReadOnlyLeftoverGoesOnTheNextCopy)
     ::SetFileAttributesW((destination + L"\\kept.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-// A large copy reaches the disk before it takes the real name; a small one
-// goes without the flush.
+// A copy of 64 MB or more reaches the disk before it takes the real name; a
+// smaller one goes without the flush.
 TEST_F(SortingTest, ALargeCopyIsFlushedBeforeTheRename)
 {
     SetSetting("ClassType", 1);
@@ -212,7 +212,8 @@ TEST_F(SortingTest, ALargeCopyIsFlushedBeforeTheRename)
         std::vector<std::string> calls;
     } cases[] = {
         {L"small.bin", 1024, {"copy", "rename"}},
-        {L"large.bin", 2 * 1024 * 1024, {"copy", "flush", "rename"}},
+        {L"20 MB.bin", 20 * 1024 * 1024, {"copy", "rename"}},
+        {L"64 MB.bin", 64 * 1024 * 1024, {"copy", "flush", "rename"}},
     };
     for (const auto& c : cases) {
         std::wstring source = Wide(m_sources) + L"\\" + c.name;
@@ -221,6 +222,8 @@ TEST_F(SortingTest, ALargeCopyIsFlushedBeforeTheRename)
         CallsInPlace inPlace(&recording);
         EXPECT_EQ(1, CClassDlg::Classify(source.c_str(), "docs", m_classFolder.c_str()));
         EXPECT_EQ(c.calls, recording.m_calls);
+        ::DeleteFileW(source.c_str());
+        ::DeleteFileW((Wide(m_classFolder) + L"\\docs\\" + c.name).c_str());
     }
 }
 

@@ -5,6 +5,8 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -229,6 +231,55 @@ TEST_F(NamesJourney, LinkPointsAtEachExactName)
     for (const std::wstring& title : titles)
         EXPECT_EQ(m_sources + L"\\" + title + L".txt", ShortcutTarget(placed + L"\\" + title + L".lnk"));
     EXPECT_EQ(m_before, Entries(m_sources));
+}
+
+// The program ended while it copies a large file, as Windows ends one that
+// stopped answering: no damaged file stands under the real name, and the
+// same drop again leaves the whole copy and nothing else.
+TEST_F(Journey, ACopyEndedMidwayLeavesNoPartAndTheNextDropCompletesIt)
+{
+    const size_t size = 80u << 20;
+    std::string content(size, '\0');
+    for (size_t i = 0; i < size; i += 4096)
+        content[i] = static_cast<char>(i >> 12);
+    WriteText(Sources("big.bin"), content);
+    std::string real = Sorted() + "\\copied\\big.bin";
+    std::string temporary = real + ".fenlow-incomplete";
+    std::atomic<bool> endedMidway(false);
+    {
+        Fenlow fenlow(m_start.Path());
+        ASSERT_NE(nullptr, fenlow.Main());
+        SetBaseFolder(fenlow);
+        ChooseClassType(fenlow, 1023, false);  // Copy
+        HWND classWindow = OpenNamedClass(fenlow, 3, "copied");
+        ASSERT_NE(nullptr, classWindow);
+        std::thread ender([&] {
+            // Ended as soon as the copy shows, or after ten seconds whatever it did.
+            for (int waited = 0; waited < 10000 && !endedMidway; ++waited) {
+                endedMidway = Exists(temporary);
+                if (!endedMidway)
+                    ::Sleep(1);
+            }
+            fenlow.Terminate();
+        });
+        DragFiles({Sources("big.bin")}, CentreOf(classWindow));
+        ender.join();
+    }
+    EXPECT_TRUE(endedMidway) << "the program was not seen copying";
+    if (Exists(real))
+        EXPECT_TRUE(ReadText(real) == content) << "a damaged file under the real name";
+
+    Fenlow fenlow(m_start.Path());
+    ASSERT_NE(nullptr, fenlow.Main());
+    SetBaseFolder(fenlow);
+    HWND classWindow = OpenNamedClass(fenlow, 3, "copied");
+    ASSERT_NE(nullptr, classWindow);
+    ASSERT_TRUE(DragFiles({Sources("big.bin")}, CentreOf(classWindow)));
+    EXPECT_TRUE(WaitFor([&] { return Entries(Sorted() + "\\copied") == std::vector<std::string>{"big.bin"}; }))
+        << Entries(Sorted() + "\\copied").size() << " entries";
+    EXPECT_TRUE(ReadText(real) == content) << "the copy is not whole";
+    ::DeleteFileA(real.c_str());
+    ::DeleteFileA(Sources("big.bin").c_str());
 }
 
 TEST_F(Journey, SaveLeaveStartAgainAndLoad)

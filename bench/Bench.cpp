@@ -308,9 +308,14 @@ void RunDrop(const std::string& root, int count, int rounds)
         double start = Now();
         ::SendMessageA(classWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
         dropSamples.push_back((Now() - start) / count);
+        std::vector<std::wstring> from, to;
+        for (const std::string& path : paths) {
+            from.push_back(Wide(path));
+            to.push_back(Wide(bare + "\\" + NameOf(path)));
+        }
         start = Now();
-        for (const std::string& path : paths)
-            if (!::CopyFileW(Wide(path).c_str(), Wide(bare + "\\" + NameOf(path)).c_str(), TRUE))
+        for (size_t i = 0; i < from.size(); ++i)
+            if (!::CopyFileW(from[i].c_str(), to[i].c_str(), TRUE))
                 ++g_failures;
         bareSamples.push_back((Now() - start) / count);
         WIN32_FIND_DATAA data;

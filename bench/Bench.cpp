@@ -102,16 +102,23 @@ struct Mandated {
             ::RegCloseKey(key);
         }
     }
-    static void Lookups(const std::string& folder, const std::string& source)
+    static void Lookups(const std::wstring& folder, const std::wstring& source)
     {
         Read();
-        ::GetFileAttributesA(folder.c_str());
-        WIN32_FIND_DATAA data;
-        HANDLE find = ::FindFirstFileA(source.c_str(), &data);
+        ::GetFileAttributesW(folder.c_str());
+        WIN32_FIND_DATAW data;
+        HANDLE find = ::FindFirstFileW(source.c_str(), &data);
         if (find != INVALID_HANDLE_VALUE)
             ::FindClose(find);
     }
 };
+
+std::wstring Wide(const std::string& ansi)
+{
+    wchar_t wide[MAX_PATH] = L"";
+    ::MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, wide, MAX_PATH);
+    return wide;
+}
 
 std::string NameOf(const std::string& path)
 {
@@ -125,19 +132,17 @@ std::string TitleOf(const std::string& path)
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-bool BareShortcut(const std::string& linkPath, const std::string& target)
+bool BareShortcut(const std::wstring& linkPath, const std::wstring& target)
 {
-    IShellLinkA* link = nullptr;
-    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+    IShellLinkW* link = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                   reinterpret_cast<void**>(&link))))
         return false;
     link->SetPath(target.c_str());
     IPersistFile* file = nullptr;
     bool saved = false;
     if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-        wchar_t wide[MAX_PATH];
-        ::MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide, MAX_PATH);
-        saved = SUCCEEDED(file->Save(wide, TRUE));
+        saved = SUCCEEDED(file->Save(linkPath.c_str(), TRUE));
         file->Release();
     }
     link->Release();
@@ -185,11 +190,12 @@ void RunPlacement(const std::string& root, const char* what, Kind kind, int coun
         // A B C, then rotated, so drift falls on every column alike.
         for (int step = 0; step < 3; ++step) {
             int column = (i + step) % 3;
-            const std::string& source = sources[column][static_cast<size_t>(i)];
+            const std::string& ansiSource = sources[column][static_cast<size_t>(i)];
+            std::wstring source = Wide(ansiSource);
             std::string classes = work + "\\classes-" + columns[column];
-            std::string destination = classes + "\\docs";
-            std::string target =
-                destination + "\\" + (kind == kLinkKind ? TitleOf(source) + ".lnk" : NameOf(source));
+            std::wstring destination = Wide(classes + "\\docs");
+            std::wstring target =
+                destination + L"\\" + Wide(kind == kLinkKind ? TitleOf(ansiSource) + ".lnk" : NameOf(ansiSource));
             double start = Now();
             bool placed = false;
             if (column == 0) {
@@ -197,18 +203,24 @@ void RunPlacement(const std::string& root, const char* what, Kind kind, int coun
             } else {
                 if (column == 2)
                     Mandated::Lookups(destination, source);
-                if (kind == kCopyKind)
-                    placed = ::CopyFileA(source.c_str(), target.c_str(), TRUE) != FALSE;
-                else if (kind == kMoveKind)
-                    placed = ::MoveFileA(source.c_str(), target.c_str()) != FALSE;
-                else
+                if (kind == kCopyKind && column == 2) {
+                    // A copy is renamed into place once whole.
+                    std::wstring temporary = target + L".fenlow-incomplete";
+                    placed = ::CopyFileW(source.c_str(), temporary.c_str(), TRUE) &&
+                             ::MoveFileExW(temporary.c_str(), target.c_str(), 0);
+                } else if (kind == kCopyKind) {
+                    placed = ::CopyFileW(source.c_str(), target.c_str(), TRUE) != FALSE;
+                } else if (kind == kMoveKind) {
+                    placed = ::MoveFileW(source.c_str(), target.c_str()) != FALSE;
+                } else {
                     placed = BareShortcut(target, source);
+                }
             }
             samples[column].push_back(Now() - start);
             if (!placed)
                 ++g_failures;
             if (big)
-                ::DeleteFileA(target.c_str());  // keeps the disk use to one copy
+                ::DeleteFileW(target.c_str());  // keeps the disk use to one copy
         }
     }
     RemoveTree(work);
@@ -296,9 +308,14 @@ void RunDrop(const std::string& root, int count, int rounds)
         double start = Now();
         ::SendMessageA(classWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
         dropSamples.push_back((Now() - start) / count);
+        std::vector<std::wstring> from, to;
+        for (const std::string& path : paths) {
+            from.push_back(Wide(path));
+            to.push_back(Wide(bare + "\\" + NameOf(path)));
+        }
         start = Now();
-        for (const std::string& path : paths)
-            if (!::CopyFileA(path.c_str(), (bare + "\\" + NameOf(path)).c_str(), TRUE))
+        for (size_t i = 0; i < from.size(); ++i)
+            if (!::CopyFileW(from[i].c_str(), to[i].c_str(), TRUE))
                 ++g_failures;
         bareSamples.push_back((Now() - start) / count);
         WIN32_FIND_DATAA data;
@@ -420,25 +437,26 @@ void RunParts(const std::string& root, int count)
     ::CreateDirectoryA(folder.c_str(), nullptr);
     std::string file = folder + "\\file.dat";
     WriteFile(file, 1024);
-    std::vector<double> findFirst, attributes, registry, keyByKey, dropPathAnsi, dropPathExact, conversion, sourceAnsi,
-        sourceExact;
+    std::vector<double> findFirst, attributes, registry, keyByKey, dropPathAnsi, dropPathWide, conversion, sourceAnsi,
+        sourceWide;
     HDROP drop = MakeDrop({file});
-    wchar_t widePath[MAX_PATH];
-    ::MultiByteToWideChar(CP_ACP, 0, file.c_str(), -1, widePath, MAX_PATH);
+    std::wstring wideFile = Wide(file);
+    std::wstring wideFolder = Wide(folder);
+    CString classFolder = folder.c_str();
     for (int i = 0; i < count; ++i) {
-        // The exact-name check: a dropped path read in UTF-16 and converted
-        // without best fit, against the plain ANSI read; and the source's
-        // look-up, which now lists entries the same way.
+        // The dropped path read in UTF-16 against the ANSI read, the
+        // source's look-up likewise, and the one conversion a file needs
+        // now: its class folder and name, joined.
         double start = Now();
         char ansiPath[MAX_PATH];
         ::DragQueryFileA(drop, 0, ansiPath, MAX_PATH);
         dropPathAnsi.push_back(Now() - start);
         start = Now();
-        CString exactPath;
-        DragQueryPath(drop, 0, &exactPath);
-        dropPathExact.push_back(Now() - start);
+        wchar_t widePath[MAX_PATH];
+        DragQueryWidePath(drop, 0, widePath);
+        dropPathWide.push_back(Now() - start);
         start = Now();
-        AnsiFromWideExact(widePath, &exactPath);
+        WideFromAnsi(classFolder + "\\" + "docs");
         conversion.push_back(Now() - start);
         start = Now();
         {
@@ -450,11 +468,12 @@ void RunParts(const std::string& root, int count)
         sourceAnsi.push_back(Now() - start);
         start = Now();
         {
-            CFileFind finder;
-            if (finder.FindFile(file.c_str()))
-                finder.FindNextFile();
+            WIN32_FIND_DATAW data;
+            HANDLE find = ::FindFirstFileW(wideFile.c_str(), &data);
+            if (find != INVALID_HANDLE_VALUE)
+                ::FindClose(find);
         }
-        sourceExact.push_back(Now() - start);
+        sourceWide.push_back(Now() - start);
 
         start = Now();
         WIN32_FIND_DATAA data;
@@ -463,7 +482,7 @@ void RunParts(const std::string& root, int count)
             ::FindClose(find);
         findFirst.push_back(Now() - start);
         start = Now();
-        ::GetFileAttributesA(folder.c_str());
+        ::GetFileAttributesW(wideFolder.c_str());
         attributes.push_back(Now() - start);
         start = Now();
         Mandated::Read();
@@ -493,23 +512,14 @@ void RunParts(const std::string& root, int count)
     };
     std::printf("\nParts, each alone (us)                                  median       min       max\n");
     print("find-first + close of a folder (the old folder check)", findFirst);
-    print("GetFileAttributesA of a folder (the folder check now)", attributes);
+    print("GetFileAttributesW of a folder (the folder check now)", attributes);
     print("RegCreateKeyExA of the whole path + query + close", registry);
     print("the same opened key by key", keyByKey);
     print("a dropped path read in ANSI (DragQueryFileA)", dropPathAnsi);
-    print("a dropped path read exactly (UTF-16, no best fit)", dropPathExact);
-    print("the exact conversion of that path alone", conversion);
+    print("a dropped path read in UTF-16 (DragQueryFileW)", dropPathWide);
+    print("class folder and name joined and made UTF-16", conversion);
     print("the source's find-first in ANSI", sourceAnsi);
-    print("the source's look-up with exact names (CFileFind)", sourceExact);
-    // A file meets the conversion twice: its dropped path and its found name.
-    double check = 2 * StatsOf(conversion).median;
-    for (const Row& row : g_rows) {
-        if (row.what.compare(0, 4, "Copy") == 0 && row.fullMB == 0) {
-            std::printf("  the exact-name check, twice a file: %.1f us, %.2f %% of a full 1 KB copy (%.0f us)\n", check,
-                        100 * check / row.full.median, row.full.median);
-            break;
-        }
-    }
+    print("the source's find-first in UTF-16", sourceWide);
 }
 
 void PrintRow(const Row& row)
@@ -563,7 +573,8 @@ bool RunInProcess(const std::string& root)
 void PrintPlacements()
 {
     std::printf("Per file, microseconds. full: Fenlow's classify path; bare: the platform operation alone;\n"
-                "minimum: bare + the settings read, folder check and source look-up every file needs.\n\n");
+                "minimum: bare + the settings read, folder check and source look-up every file needs\n"
+                "(and for Copy the rename of the whole copy into place).\n\n");
     std::printf("%-38s| %26s | %26s | %26s | %7s %7s\n", "", "full", "bare", "minimum", "/bare", "/min");
     std::printf("%-38s| %8s %8s %8s | %8s %8s %8s | %8s %8s %8s |\n", "", "median", "min", "max", "median", "min",
                 "max", "median", "min", "max");

@@ -18,16 +18,19 @@ public:
     void SetFolderAndUpdate(CString strFolder);
 
     // Places one file or folder into <strFolder>\<strName> by the class type
-    // setting (link, copy or move); nonzero when it was placed.
-    static int Classify(CString strSource, CString strName, CString strFolder);
+    // setting (link, copy or move); nonzero when it was placed. The source
+    // travels in UTF-16 from the drop list to the file system, so any name
+    // is placed exactly; the class name and folder are the code page's.
+    static int Classify(CStringW strSource, CString strName, CString strFolder);
     // Nonzero when an entry of that exact path exists or, with bCreate, was
     // made (one level deep).
-    static BOOL EnsureFolder(CString strFolder, BOOL bCreate);
+    static BOOL EnsureFolder(CStringW strFolder, BOOL bCreate);
     // Writes a shortcut to strTarget at strLinkPath, never over an existing
     // file; nonzero when it was written.
-    static int CreateShortcut(CString strLinkPath, CString strTarget);
-    // The target path stored in a shortcut file; empty when it can't be read.
-    static CString ResolveShortcut(const char* pszLinkPath);
+    static int CreateShortcut(CStringW strLinkPath, CStringW strTarget);
+    // The target stored in a shortcut file; empty when it can't be read or
+    // is no file-system path.
+    static CStringW ResolveShortcut(const wchar_t* pszLinkPath);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -22,11 +22,12 @@ void CClassDlg::OnDropFiles(HDROP hDropInfo)
     } else {
         UINT nCount = ::DragQueryFileW(hDropInfo, 0xFFFFFFFF, nullptr, 0);
         for (UINT nIndex = 0; nIndex < nCount; ++nIndex) {
-            // A path cut short or not held exactly by the code page could
-            // name another file: it is skipped, like one that is not found.
-            CString strPath;
-            if (!DragQueryPath(hDropInfo, nIndex, &strPath))
+            // A path cut short could name another file: it is skipped, like
+            // one that is not found.
+            wchar_t path[MAX_PATH];
+            if (!DragQueryWidePath(hDropInfo, nIndex, path))
                 continue;
+            CStringW strPath = path;
             // The key state that came with the drop, asked for each path.
             if ((::GetKeyState(VK_SHIFT) & 0x100) != 0 && EndsWithLinkExtension(strPath))
                 strPath = ResolveShortcut(strPath);

@@ -1,39 +1,29 @@
 #include "PathChecks.h"
 
-#include "../framework/Mbcs.h"
-
-bool EndsWithLinkExtension(const CString& path)
+bool EndsWithLinkExtension(const CStringW& path)
 {
-    // No trail byte of a double-byte character, nor any byte of a UTF-8
-    // sequence, is ever a ".", so the bytes can be compared as they are.
-    return path.Right(4) == ".lnk";
+    return path.Right(4) == L".lnk";
 }
 
-bool HasWildcard(const CString& path)
+bool HasWildcard(const CStringW& path)
 {
-    return path.Find('*') >= 0 || path.Find('?') >= 0;
+    return path.FindOneOf(L"*?") >= 0;
 }
 
-bool AttributesAnswerLikeFindFirst(const CString& path)
+bool AttributesAnswerLikeFindFirst(const CStringW& path)
 {
-    const char* text = path;
-    if (*text == '\0' || HasWildcard(path))
+    if (path.IsEmpty() || HasWildcard(path))
         return false;
     // UNC and device paths: a share's root is never found by a find-first
     // query, but it has attributes.
-    if ((text[0] == '\\' || text[0] == '/') && (text[1] == '\\' || text[1] == '/'))
+    if ((path[0] == L'\\' || path[0] == L'/') && (path[1] == L'\\' || path[1] == L'/'))
         return false;
-    const char* last = text;
-    for (const char* p = text; *p != '\0'; p = mbcs::Next(p))
-        last = p;
-    if (last[1] != '\0')
-        return true;  // ends in a multibyte character
-    switch (*last) {
-    case '\\':
-    case '/':
-    case ':':
-    case '.':
-    case ' ':
+    switch (path[path.GetLength() - 1]) {
+    case L'\\':
+    case L'/':
+    case L':':
+    case L'.':
+    case L' ':
         return false;
     default:
         return true;

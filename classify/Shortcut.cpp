@@ -1,4 +1,5 @@
 #include "ClassDlg.h"
+#include "FileOperations.h"
 #include "ShortcutText.h"
 
 #include <objbase.h>
@@ -42,63 +43,60 @@ private:
     Interface* m_p;
 };
 
-// A path the shell link object takes as UTF-16; false when it does not fit.
-bool ToWidePath(const char* path, wchar_t (&wide)[MAX_PATH])
-{
-    return ::MultiByteToWideChar(CP_ACP, 0, path, -1, wide, MAX_PATH) != 0;
-}
-
 }  // namespace
 
-int CClassDlg::CreateShortcut(CString strLinkPath, CString strTarget)
+int CClassDlg::CreateShortcut(CStringW strLinkPath, CStringW strTarget)
 {
-    CString workingDirectory = WorkingDirectoryOf(strTarget);
-    wchar_t widePath[MAX_PATH];
-    if (!ToWidePath(strLinkPath, widePath))
+    // A longer link path is no path the shell link object saves to.
+    if (strLinkPath.GetLength() >= MAX_PATH)
         return 0;
     // Like a copy, a shortcut never replaces what is already there.
-    if (::GetFileAttributesA(strLinkPath) != INVALID_FILE_ATTRIBUTES)
+    if (EntryExists(strLinkPath))
         return 0;
 
     ComScope com;
-    ComRef<IShellLinkA> link;
-    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.Out())))
+    ComRef<IShellLinkW> link;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.Out())))
         return 0;
     link->SetArguments(nullptr);
     link->SetDescription(nullptr);
-    link->SetWorkingDirectory(workingDirectory);
+    link->SetWorkingDirectory(WorkingDirectoryOf(strTarget));
     link->SetIconLocation(strTarget, 0);
     if (FAILED(link->SetPath(strTarget)))
         return 0;
     ComRef<IPersistFile> file;
     if (FAILED(link->QueryInterface(IID_IPersistFile, file.Out())))
         return 0;
-    return SUCCEEDED(file->Save(widePath, TRUE)) ? 1 : 0;
+    return SUCCEEDED(file->Save(strLinkPath, TRUE)) ? 1 : 0;
 }
 
-CString CClassDlg::ResolveShortcut(const char* pszLinkPath)
+CStringW CClassDlg::ResolveShortcut(const wchar_t* pszLinkPath)
 {
     ComScope com;
-    // Read in UTF-16: the ANSI interface would hand back a best-fit
-    // spelling of a target the code page cannot hold.
     ComRef<IShellLinkW> link;
     if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.Out())))
-        return CString();
+        return CStringW();
     ComRef<IPersistFile> file;
     if (FAILED(link->QueryInterface(IID_IPersistFile, file.Out())))
-        return CString();
-    wchar_t widePath[MAX_PATH];
-    if (!ToWidePath(pszLinkPath, widePath))
-        return CString();
-    if (FAILED(file->Load(widePath, STGM_READ)))
-        return CString();
+        return CStringW();
+    if (FAILED(file->Load(pszLinkPath, STGM_READ)))
+        return CStringW();
+
+    // The item ID list names the target exactly wherever the shortcut has
+    // one; the stored path text may come back in the code page's best-fit
+    // spelling (Wine's does), naming another file. An ID list with no
+    // file-system path (a virtual item, an installer's advertised shortcut)
+    // names no file to sort, whatever the path text says.
     wchar_t target[MAX_PATH] = L"";
+    LPITEMIDLIST idList = nullptr;
+    if (SUCCEEDED(link->GetIDList(&idList)) && idList != nullptr) {
+        BOOL bPath = ::SHGetPathFromIDListW(idList, target);
+        ::CoTaskMemFree(idList);
+        return bPath ? CStringW(target) : CStringW();
+    }
     WIN32_FIND_DATAW targetData;
     if (link->GetPath(target, MAX_PATH, &targetData, SLGP_UNCPRIORITY) != S_OK)
-        return CString();
+        return CStringW();
     target[MAX_PATH - 1] = L'\0';
-    // A target that is not held exactly counts as unreadable.
-    CString exactTarget;
-    AnsiPathFromWide(target, &exactTarget);
-    return exactTarget;
+    return target;
 }

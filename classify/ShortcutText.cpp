@@ -1,22 +1,41 @@
 #include "ShortcutText.h"
 
-#include "../framework/Mbcs.h"
-#include "../framework/PathText.h"
-
 namespace {
 
 const int kTitleLimit = 255;
 
-}  // namespace
-
-CString LinkTitleOf(const CString& entryName)
+bool IsSurrogatePair(const CStringW& text, int at)
 {
-    CString title = TitleOfFileName(entryName);
-    return title.Left(mbcs::FitOnBoundary(title.GetString(), title.GetLength(), kTitleLimit));
+    return at + 1 < text.GetLength() && text[at] >= 0xD800 && text[at] <= 0xDBFF && text[at + 1] >= 0xDC00 &&
+           text[at + 1] <= 0xDFFF;
 }
 
-CString WorkingDirectoryOf(const CString& target)
+}  // namespace
+
+CStringW LinkTitleOf(const CStringW& entryName, AnsiSizeOfCharacter ansiSize)
 {
-    int backslash = target.ReverseFind('\\');
-    return backslash < 0 ? CString() : target.Left(backslash);
+    int dot = entryName.ReverseFind(L'.');
+    CStringW title = dot < 0 ? entryName : entryName.Left(dot);
+    int fitsInBytes = 0;
+    int fitsInUnits = 0;
+    int bytes = 0;
+    bool held = true;
+    for (int at = 0; at < title.GetLength();) {
+        int units = IsSurrogatePair(title, at) ? 2 : 1;
+        int size = ansiSize(title.GetString() + at, units);
+        held = held && size > 0;
+        bytes += size;
+        at += units;
+        if (bytes <= kTitleLimit)
+            fitsInBytes = at;
+        if (at <= kTitleLimit)
+            fitsInUnits = at;
+    }
+    return title.Left(held ? fitsInBytes : fitsInUnits);
+}
+
+CStringW WorkingDirectoryOf(const CStringW& target)
+{
+    int backslash = target.ReverseFind(L'\\');
+    return backslash < 0 ? CStringW() : target.Left(backslash);
 }

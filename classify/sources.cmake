@@ -5,4 +5,5 @@ set(CLASSIFY_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ClassDlg.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Classify.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Shortcut.cpp)

@@ -1,7 +1,6 @@
 #pragma once
 // Dropped-file lists, which the shell hands over in UTF-16.
 
-#include "AfxString.h"
 #include "Win32.h"
 
 #include <shellapi.h>
@@ -9,8 +8,3 @@
 // Path number nIndex of the list, whole, in UTF-16. False when it does not
 // fit the buffer: cut short, it could name another file or folder.
 bool DragQueryWidePath(HDROP hDrop, UINT nIndex, wchar_t (&path)[MAX_PATH]);
-
-// The same path in the ANSI code page. False also when the code page cannot
-// hold it exactly or it does not fit the program's path buffers: taken
-// otherwise, it would name another file, or a shorter path.
-bool DragQueryPath(HDROP hDrop, UINT nIndex, CString* path);

@@ -2,11 +2,20 @@
 
 #include <cwchar>
 
+namespace {
+
+// UTF-8 takes no best-fit flag; there the round trip alone decides, and an
+// unpaired surrogate fails it.
+DWORD NoBestFit()
+{
+    return ::GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+}
+
+}  // namespace
+
 bool AnsiFromWideExact(const wchar_t* text, CString* ansi)
 {
-    // UTF-8 takes no best-fit flag; there the round trip alone decides, and
-    // an unpaired surrogate fails it.
-    DWORD flags = ::GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    DWORD flags = NoBestFit();
     int size = ::WideCharToMultiByte(CP_ACP, flags, text, -1, nullptr, 0, nullptr, nullptr);
     if (size <= 0)
         return false;
@@ -44,4 +53,28 @@ bool AnsiPathOrShortForm(const wchar_t* path, CString* ansi)
     wchar_t shortForm[MAX_PATH];
     DWORD length = ::GetShortPathNameW(path, shortForm, MAX_PATH);
     return length > 0 && length < MAX_PATH && AnsiPathFromWide(shortForm, ansi);
+}
+
+int ExactAnsiSize(const wchar_t* character, int units)
+{
+    if (units < 1 || units > 2)
+        return 0;
+    char bytes[8];
+    int size = ::WideCharToMultiByte(CP_ACP, NoBestFit(), character, units, bytes, sizeof bytes, nullptr, nullptr);
+    if (size <= 0)
+        return 0;
+    wchar_t back[4];
+    int backUnits = ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes, size, back, 4);
+    return backUnits == units && std::wmemcmp(back, character, static_cast<size_t>(units)) == 0 ? size : 0;
+}
+
+CStringW WideFromAnsi(const char* text)
+{
+    int size = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (size <= 1)
+        return CStringW();
+    CStringW wide;
+    ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.GetBuffer(size - 1), size);
+    wide.ReleaseBuffer(size - 1);
+    return wide;
 }

@@ -1,8 +1,8 @@
 set(FRAMEWORK_PLAIN_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AfxString.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MbcsBoundary.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PathText.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WideString.cpp)
 set(FRAMEWORK_WIN32_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DataExchange.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Dialog.cpp
@@ -13,7 +13,6 @@ set(FRAMEWORK_WIN32_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExactText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/File.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileException.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FileFind.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FinishQueue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MbcsWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Menu.cpp

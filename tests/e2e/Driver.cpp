@@ -209,6 +209,12 @@ Fenlow::~Fenlow()
     ::CloseHandle(m_process.hProcess);
 }
 
+void Fenlow::Terminate()
+{
+    if (m_process.hProcess != nullptr && ::TerminateProcess(m_process.hProcess, 99))
+        ::WaitForSingleObject(m_process.hProcess, 5000);
+}
+
 bool Fenlow::Running() const
 {
     return ::WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT;

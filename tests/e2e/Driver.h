@@ -65,6 +65,8 @@ public:
     HWND Main() const { return m_main; }
     bool Running() const;
     bool WaitForExit(DWORD* exitCode, int milliseconds = 10000);
+    // Ends the process at once, as a crash or "Close the program" would.
+    void Terminate();
 
     // Visible top-level windows of the process with this caption.
     std::vector<HWND> Windows(const std::wstring& caption) const;

@@ -1,8 +1,12 @@
 #include "Driver.h"
 
 #include <gtest/gtest.h>
+#include <objbase.h>
+#include <shlobj.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -106,38 +110,176 @@ TEST_F(Journey, CopyNeverOverwritesAndMoveTakesTheFile)
     EXPECT_EQ("changed in the class", ReadText(copy));
 }
 
-// "café.txt" has no exact form under code page 932: its best-fit spelling
-// is "cafe.txt", the file beside it. The shell's list arrives in UTF-16.
-TEST_F(Journey, MoveLeavesANameTheCodePageCannotHoldAndTheFileItsSpellingWouldName)
+std::string ReadBytes(const std::wstring& path)
+{
+    std::string bytes;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "<missing>";
+    char buffer[4096];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        bytes.append(buffer, read);
+    ::CloseHandle(file);
+    return bytes;
+}
+
+// The target a shortcut's item ID list names, as the shell reads it.
+std::wstring ShortcutTarget(const std::wstring& linkPath)
+{
+    wchar_t target[MAX_PATH] = L"";
+    HRESULT init = ::CoInitialize(nullptr);
+    IShellLinkW* link = nullptr;
+    IPersistFile* file = nullptr;
+    LPITEMIDLIST idList = nullptr;
+    if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                     reinterpret_cast<void**>(&link))) &&
+        SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+        SUCCEEDED(file->Load(linkPath.c_str(), STGM_READ)) && SUCCEEDED(link->GetIDList(&idList)) &&
+        idList != nullptr) {
+        ::SHGetPathFromIDListW(idList, target);
+        ::CoTaskMemFree(idList);
+    }
+    if (file != nullptr)
+        file->Release();
+    if (link != nullptr)
+        link->Release();
+    if (SUCCEEDED(init))
+        ::CoUninitialize();
+    return target;
+}
+
+// Names code page 932 cannot hold: "café" it holds only as "cafe" (the file
+// beside them), the wave dash U+301C not at all (932 has U+FF5E), nor an
+// emoji. The shell's list arrives in UTF-16, and each is placed under its
+// exact name.
+class NamesJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        m_sources = Wide(m_files / "sources");
+        for (const wchar_t* name : {L"caf\u00e9.txt", L"1\u6708\u301c3\u6708.txt", L"\xD83D\xDE00 smile.txt", L"cafe.txt"}) {
+            std::wstring path = m_sources + L"\\" + name;
+            HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+            ASSERT_NE(INVALID_HANDLE_VALUE, file);
+            DWORD written = 0;
+            ::WriteFile(file, path.c_str(), static_cast<DWORD>(path.size() * sizeof(wchar_t)), &written, nullptr);
+            ::CloseHandle(file);
+        }
+    }
+
+    // Drags the three names and "one.txt" onto a class window named className
+    // with the class type of radioId; gives the class's folder.
+    std::wstring DragTheNames(int radioId, const char* className)
+    {
+        std::wstring placed = Wide(Sorted() + "\\" + className);
+        Fenlow fenlow(m_start.Path());
+        EXPECT_NE(nullptr, fenlow.Main());
+        if (fenlow.Main() == nullptr)
+            return placed;
+        SetBaseFolder(fenlow);
+        ChooseClassType(fenlow, radioId, false);
+        HWND classWindow = OpenNamedClass(fenlow, 3, className);
+        if (classWindow == nullptr)
+            return placed;
+        std::vector<std::wstring> dropped;
+        for (const wchar_t* name : {L"caf\u00e9.txt", L"1\u6708\u301c3\u6708.txt", L"\xD83D\xDE00 smile.txt"})
+            dropped.push_back(m_sources + L"\\" + name);
+        dropped.push_back(Wide(Sources("one.txt")));
+        m_before = Entries(m_sources);
+        EXPECT_TRUE(DragFiles(dropped, CentreOf(classWindow)));
+        EXPECT_TRUE(WaitFor([&] { return Entries(placed).size() == 4; })) << Describe(classWindow);
+        return placed;
+    }
+
+    std::wstring m_sources;
+    std::vector<std::wstring> m_before;
+};
+
+TEST_F(NamesJourney, CopyPlacesEachUnderItsExactNameAndLeavesCafeTxt)
 {
     if (::GetACP() != 932)
         GTEST_SKIP() << "needs code page 932, where \"caf\u00e9\" is held only as \"cafe\"; this is " << ::GetACP();
-    std::wstring sources = Wide(m_files / "sources");
-    std::wstring dropped = sources + L"\\caf\u00e9.txt";
-    std::wstring twin = sources + L"\\cafe.txt";
-    for (const std::wstring& path : {dropped, twin}) {
-        HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        ASSERT_NE(INVALID_HANDLE_VALUE, file);
-        DWORD written = 0;
-        ::WriteFile(file, path.c_str(), static_cast<DWORD>(path.size() * sizeof(wchar_t)), &written, nullptr);
-        ::CloseHandle(file);
+    std::wstring placed = DragTheNames(1023, "copied");  // Copy
+
+    std::vector<std::wstring> expected = {L"1\u6708\u301c3\u6708.txt", L"caf\u00e9.txt", L"one.txt",
+                                          L"\xD83D\xDE00 smile.txt"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, Entries(placed));
+    for (const std::wstring& name : expected) {
+        if (name != L"one.txt")
+            EXPECT_EQ(ReadBytes(m_sources + L"\\" + name), ReadBytes(placed + L"\\" + name));
     }
-    std::vector<std::wstring> before = Entries(sources);
+    EXPECT_EQ(m_before, Entries(m_sources));
+    std::wstring twin = m_sources + L"\\cafe.txt";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(twin.c_str()), twin.size() * sizeof(wchar_t)), ReadBytes(twin));
+}
+
+TEST_F(NamesJourney, LinkPointsAtEachExactName)
+{
+    if (::GetACP() != 932)
+        GTEST_SKIP() << "needs code page 932, where \"caf\u00e9\" is held only as \"cafe\"; this is " << ::GetACP();
+    std::wstring placed = DragTheNames(1022, "linked");  // Link
+
+    std::vector<std::wstring> titles = {L"1\u6708\u301c3\u6708", L"caf\u00e9", L"one", L"\xD83D\xDE00 smile"};
+    std::sort(titles.begin(), titles.end());
+    std::vector<std::wstring> expected;
+    for (const std::wstring& title : titles)
+        expected.push_back(title + L".lnk");
+    EXPECT_EQ(expected, Entries(placed));
+    for (const std::wstring& title : titles)
+        EXPECT_EQ(m_sources + L"\\" + title + L".txt", ShortcutTarget(placed + L"\\" + title + L".lnk"));
+    EXPECT_EQ(m_before, Entries(m_sources));
+}
+
+// The program ended while it copies a large file, as Windows ends one that
+// stopped answering: no damaged file stands under the real name, and the
+// same drop again leaves the whole copy and nothing else.
+TEST_F(Journey, ACopyEndedMidwayLeavesNoPartAndTheNextDropCompletesIt)
+{
+    const size_t size = 80u << 20;
+    std::string content(size, '\0');
+    for (size_t i = 0; i < size; i += 4096)
+        content[i] = static_cast<char>(i >> 12);
+    WriteText(Sources("big.bin"), content);
+    std::string real = Sorted() + "\\copied\\big.bin";
+    std::string temporary = real + ".fenlow-incomplete";
+    std::atomic<bool> endedMidway(false);
+    {
+        Fenlow fenlow(m_start.Path());
+        ASSERT_NE(nullptr, fenlow.Main());
+        SetBaseFolder(fenlow);
+        ChooseClassType(fenlow, 1023, false);  // Copy
+        HWND classWindow = OpenNamedClass(fenlow, 3, "copied");
+        ASSERT_NE(nullptr, classWindow);
+        std::thread ender([&] {
+            // Ended as soon as the copy shows, or after ten seconds whatever it did.
+            for (int waited = 0; waited < 10000 && !endedMidway; ++waited) {
+                endedMidway = Exists(temporary);
+                if (!endedMidway)
+                    ::Sleep(1);
+            }
+            fenlow.Terminate();
+        });
+        DragFiles({Sources("big.bin")}, CentreOf(classWindow));
+        ender.join();
+    }
+    EXPECT_TRUE(endedMidway) << "the program was not seen copying";
+    if (Exists(real))
+        EXPECT_TRUE(ReadText(real) == content) << "a damaged file under the real name";
+
     Fenlow fenlow(m_start.Path());
     ASSERT_NE(nullptr, fenlow.Main());
     SetBaseFolder(fenlow);
-    ChooseClassType(fenlow, 1027, false);  // Move
-    HWND classWindow = OpenNamedClass(fenlow, 3, "moved");
+    HWND classWindow = OpenNamedClass(fenlow, 3, "copied");
     ASSERT_NE(nullptr, classWindow);
-
-    ASSERT_TRUE(DragFiles({dropped, Wide(Sources("one.txt"))}, CentreOf(classWindow)));
-
-    std::vector<std::wstring> placed = {L"one.txt"};
-    EXPECT_TRUE(WaitFor([&] { return Entries(Wide(Sorted() + "\\moved")) == placed; })) << Describe(classWindow);
-    before.erase(std::find(before.begin(), before.end(), L"one.txt"));
-    EXPECT_EQ(before, Entries(sources));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(twin.c_str()), twin.size() * sizeof(wchar_t)),
-              ReadText(m_files / "sources\\cafe.txt"));
+    ASSERT_TRUE(DragFiles({Sources("big.bin")}, CentreOf(classWindow)));
+    EXPECT_TRUE(WaitFor([&] { return Entries(Sorted() + "\\copied") == std::vector<std::string>{"big.bin"}; }))
+        << Entries(Sorted() + "\\copied").size() << " entries";
+    EXPECT_TRUE(ReadText(real) == content) << "the copy is not whole";
+    ::DeleteFileA(real.c_str());
+    ::DeleteFileA(Sources("big.bin").c_str());
 }
 
 TEST_F(Journey, SaveLeaveStartAgainAndLoad)

@@ -1,7 +1,6 @@
 // The multibyte scans over any bytes, under code page 932 and under UTF-8:
-// Find, ReverseFind, the trims, the title rule and the working directory,
-// each against a plain reference that first cuts the text into characters
-// and then works on whole characters.
+// Find, ReverseFind and the trims, each against a plain reference that
+// first cuts the text into characters and then works on whole characters.
 //
 // Input: byte 0 is the character searched for, byte 1 the start of a search
 // (shifted so a few negative starts and starts past the end come up),
@@ -12,10 +11,8 @@
 //   scripts/fuzz TextScanFuzz 600
 
 #include "ReferenceCharacters.h"
-#include "classify/ShortcutText.h"
 #include "framework/AfxString.h"
 #include "framework/MbcsStandIn.h"
-#include "framework/PathText.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -90,23 +87,6 @@ std::string ReferenceTrimRight(const std::string& text, unsigned codePage)
     return text.substr(0, keep);
 }
 
-std::string ReferenceTitle(const std::string& name, unsigned codePage)
-{
-    int dot = ReferenceReverseFind(name, '.', codePage);
-    return dot < 0 ? name : name.substr(0, static_cast<size_t>(dot));
-}
-
-std::string ReferenceLinkTitle(const std::string& name, unsigned codePage)
-{
-    return reference::Fit(ReferenceTitle(name, codePage), 255, codePage);
-}
-
-std::string ReferenceWorkingDirectory(const std::string& target, unsigned codePage)
-{
-    int backslash = ReferenceReverseFind(target, '\\', codePage);
-    return backslash < 0 ? std::string() : target.substr(0, static_cast<size_t>(backslash));
-}
-
 void CheckSame(const CString& actual, const std::string& expected)
 {
     Check(actual.GetLength() == static_cast<int>(expected.size()));
@@ -160,9 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         // The original is untouched by trimming its copies.
         CheckSame(string, text);
 
-        CheckSame(TitleOfFileName(string), ReferenceTitle(text, codePage));
-        CheckSame(LinkTitleOf(string), ReferenceLinkTitle(text, codePage));
-        CheckSame(WorkingDirectoryOf(string), ReferenceWorkingDirectory(text, codePage));
     }
     return 0;
 }

@@ -1,4 +1,3 @@
-#include "CodePages.h"
 #include "classify/PathChecks.h"
 #include "classify/ShortcutText.h"
 
@@ -8,154 +7,191 @@
 
 namespace {
 
-// Code page 932: "表" is 0x95 0x5C, its trail byte a backslash.
 struct TextCase {
-    const char* input;
-    const char* expected;
+    const wchar_t* input;
+    const wchar_t* expected;
 };
 
 class WorkingDirectoryTest : public testing::TestWithParam<TextCase> {};
 
-TEST_P(WorkingDirectoryTest, TextBeforeTheLastRealBackslash)
+TEST_P(WorkingDirectoryTest, TextBeforeTheLastBackslash)
 {
-    EXPECT_STREQ(GetParam().expected, WorkingDirectoryOf(GetParam().input).GetString());
+    EXPECT_STREQ(GetParam().expected, WorkingDirectoryOf(GetParam().input));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, WorkingDirectoryTest,
-    testing::Values(TextCase{"C:\\work\\report.doc", "C:\\work"},
-                    TextCase{"C:\\report.doc", "C:"},                  // a drive's root: no backslash kept
-                    TextCase{"report.doc", ""},
-                    TextCase{"\\\\server\\share\\report.doc", "\\\\server\\share"},
-                    TextCase{"C:\\\x95\x5C\\a.txt", "C:\\\x95\x5C"},   // C:\表\a.txt
-                    TextCase{"C:\\work\\\x95\x5C", "C:\\work"},        // C:\work\表
-                    TextCase{"\x95\x5C", ""},
-                    TextCase{"", ""}));
+    testing::Values(TextCase{L"C:\\work\\report.doc", L"C:\\work"},
+                    TextCase{L"C:\\report.doc", L"C:"},  // a drive's root: no backslash kept
+                    TextCase{L"report.doc", L""},
+                    TextCase{L"\\\\server\\share\\report.doc", L"\\\\server\\share"},
+                    TextCase{L"C:\\\u8868\\a.txt", L"C:\\\u8868"},  // C:\表\a.txt
+                    TextCase{L"C:\\work\\\u8868", L"C:\\work"},     // C:\work\表
+                    TextCase{L"\u8868", L""},
+                    TextCase{L"", L""}));
 
-struct LinkTitleCase {
-    unsigned codePage;
-    std::string name;
-    std::string title;
-};
-
-class LinkTitleTest : public CodePageTest<LinkTitleCase> {};
-
-TEST_P(LinkTitleTest, TitleKeptTo255BytesOnACharacterBoundary)
+// Two code pages as the title cut sees them: bytes per character, 0 for a
+// character the code page cannot hold.
+int Cp932Size(const wchar_t* character, int units)
 {
-    EXPECT_EQ(GetParam().title, LinkTitleOf(GetParam().name.c_str()).GetString());
+    if (units != 1 || *character == L'\u00e9' || *character == L'\u301c')  // é and the wave dash: not in 932
+        return 0;
+    return *character < 0x80 ? 1 : 2;
 }
 
-const std::string kA252(252, 'a');
+int Utf8Size(const wchar_t* character, int units)
+{
+    if (units == 2)
+        return 4;
+    if (*character >= 0xD800 && *character <= 0xDFFF)
+        return 0;  // half a pair
+    return *character < 0x80 ? 1 : *character < 0x800 ? 2 : 3;
+}
 
+struct LinkTitleCase {
+    AnsiSizeOfCharacter codePage;
+    std::wstring name;
+    std::wstring title;
+};
+
+void PrintTo(const LinkTitleCase& c, std::ostream* os) { *os << c.name.size() << " units"; }
+
+class LinkTitleTest : public testing::TestWithParam<LinkTitleCase> {};
+
+TEST_P(LinkTitleTest, TitleKeptShortOnACharacterBoundary)
+{
+    EXPECT_STREQ(GetParam().title.c_str(), LinkTitleOf(GetParam().name.c_str(), GetParam().codePage));
+}
+
+std::wstring Repeat(const std::wstring& unit, int count)
+{
+    std::wstring text;
+    for (int i = 0; i < count; ++i)
+        text += unit;
+    return text;
+}
+
+const std::wstring kA252(252, L'a');
+const std::wstring kHyo = L"\u8868";             // 表: two bytes in 932, three in UTF-8
+const std::wstring kSmile = L"\xD83D\xDE00";     // 😀: a surrogate pair, four bytes in UTF-8
+const std::wstring kA254(254, L'a');
+
+// A title the code page holds: 255 bytes in it.
 INSTANTIATE_TEST_SUITE_P(
     Cp932, LinkTitleTest,
-    testing::Values(LinkTitleCase{932, "report.final.doc", "report.final"},
-                    LinkTitleCase{932, "readme", "readme"},
-                    LinkTitleCase{932, ".hidden", ""},
-                    LinkTitleCase{932, "\x95\x5C.txt", "\x95\x5C"},
-                    LinkTitleCase{932, std::string(300, 'a') + ".txt", std::string(255, 'a')},
-                    LinkTitleCase{932, std::string(255, 'a'), std::string(255, 'a')},
+    testing::Values(LinkTitleCase{Cp932Size, L"report.final.doc", L"report.final"},
+                    LinkTitleCase{Cp932Size, L"readme", L"readme"},
+                    LinkTitleCase{Cp932Size, L".hidden", L""},
+                    LinkTitleCase{Cp932Size, L"a.", L"a"},
+                    LinkTitleCase{Cp932Size, kHyo + L".txt", kHyo},
+                    LinkTitleCase{Cp932Size, std::wstring(300, L'a') + L".txt", std::wstring(255, L'a')},
+                    LinkTitleCase{Cp932Size, std::wstring(255, L'a'), std::wstring(255, L'a')},
                     // "a" then double-byte characters: 255 bytes end on a boundary.
-                    LinkTitleCase{932, "a" + Repeat("\x95\x5C", 130) + ".txt", "a" + Repeat("\x95\x5C", 127)},
+                    LinkTitleCase{Cp932Size, L"a" + Repeat(kHyo, 130) + L".txt", L"a" + Repeat(kHyo, 127)},
                     // The 128th double-byte character would straddle byte 255.
-                    LinkTitleCase{932, Repeat("\x95\x5C", 130), Repeat("\x95\x5C", 127)},
-                    LinkTitleCase{932, "a\x95", "a"}));  // a lead byte without its trail
+                    LinkTitleCase{Cp932Size, Repeat(kHyo, 130), Repeat(kHyo, 127)}));
 
 INSTANTIATE_TEST_SUITE_P(
     Utf8, LinkTitleTest,
-    testing::Values(LinkTitleCase{65001, "\xE8\xA1\xA8.txt", "\xE8\xA1\xA8"},
-                    LinkTitleCase{65001, kA252 + kThreeByteUtf8 + ".txt", kA252 + kThreeByteUtf8},
-                    LinkTitleCase{65001, kA252 + "a" + kThreeByteUtf8 + ".txt", kA252 + "a"},
-                    LinkTitleCase{65001, kA252 + "aa" + kThreeByteUtf8, kA252 + "aa"},
-                    LinkTitleCase{65001, kA252.substr(1) + kFourByteUtf8, kA252.substr(1) + kFourByteUtf8},
-                    LinkTitleCase{65001, kA252 + kFourByteUtf8, kA252},
-                    LinkTitleCase{65001, kA252 + "aa" + kFourByteUtf8, kA252 + "aa"},
-                    LinkTitleCase{65001, Repeat(kThreeByteUtf8, 90), Repeat(kThreeByteUtf8, 85)},
-                    LinkTitleCase{65001, "a" + Repeat(kThreeByteUtf8, 90), "a" + Repeat(kThreeByteUtf8, 84)},
-                    // The name ends inside a sequence, or has malformed bytes next to the dot.
-                    LinkTitleCase{65001, "x\xE8\xA1.txt", "x"},
-                    LinkTitleCase{65001, "x\x81.txt", "x\x81"},
-                    LinkTitleCase{65001, "x\xE8.\xA1", "x"}));
+    testing::Values(LinkTitleCase{Utf8Size, kHyo + L".txt", kHyo},
+                    LinkTitleCase{Utf8Size, kA252 + kHyo + L".txt", kA252 + kHyo},
+                    LinkTitleCase{Utf8Size, kA252 + L"a" + kHyo + L".txt", kA252 + L"a"},
+                    LinkTitleCase{Utf8Size, kA252 + L"aa" + kHyo, kA252 + L"aa"},
+                    LinkTitleCase{Utf8Size, kA252.substr(1) + kSmile, kA252.substr(1) + kSmile},
+                    LinkTitleCase{Utf8Size, kA252 + kSmile, kA252},
+                    LinkTitleCase{Utf8Size, kA252 + L"aa" + kSmile, kA252 + L"aa"},
+                    LinkTitleCase{Utf8Size, Repeat(kHyo, 90), Repeat(kHyo, 85)},
+                    LinkTitleCase{Utf8Size, L"a" + Repeat(kHyo, 90), L"a" + Repeat(kHyo, 84)}));
+
+// A title the code page cannot hold: 255 UTF-16 units, a surrogate pair
+// kept whole or left out whole.
+INSTANTIATE_TEST_SUITE_P(
+    NotInTheCodePage, LinkTitleTest,
+    testing::Values(LinkTitleCase{Cp932Size, L"caf\u00e9.txt", L"caf\u00e9"},
+                    LinkTitleCase{Cp932Size, L"1\u6708\u301c3\u6708.txt", L"1\u6708\u301c3\u6708"},
+                    LinkTitleCase{Cp932Size, kSmile + L" smile.txt", kSmile + L" smile"},
+                    LinkTitleCase{Cp932Size, L"." + kSmile, L""},
+                    // Double-byte characters count one unit each here, not two bytes.
+                    LinkTitleCase{Cp932Size, L"\u00e9" + Repeat(kHyo, 260), L"\u00e9" + Repeat(kHyo, 254)},
+                    LinkTitleCase{Cp932Size, kA254 + L"\u00e9b.txt", kA254 + L"\u00e9"},
+                    LinkTitleCase{Cp932Size, kA254 + kSmile + L".txt", kA254},
+                    LinkTitleCase{Cp932Size, kA252 + L"a" + kSmile + L"b", kA252 + L"a" + kSmile},
+                    LinkTitleCase{Utf8Size, kA254 + L"\xD83D.txt", kA254 + L"\xD83D"},  // an unpaired half
+                    LinkTitleCase{Utf8Size, kA254 + L"\xD83D" + L"\xD83D\xDE00", kA254 + L"\xD83D"}));
 
 struct CheckCase {
-    const char* path;
+    const wchar_t* path;
     bool expected;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << std::wstring(c.path).size() << " units"; }
 
 class LinkExtensionTest : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(LinkExtensionTest, ExactLowerCaseEnding)
 {
-    EXPECT_EQ(GetParam().expected, EndsWithLinkExtension(GetParam().path)) << GetParam().path;
+    EXPECT_EQ(GetParam().expected, EndsWithLinkExtension(GetParam().path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LinkExtensionTest,
-                         testing::Values(CheckCase{"C:\\a\\b.lnk", true},
-                                         CheckCase{".lnk", true},
-                                         CheckCase{"C:\\a\\b.LNK", false},
-                                         CheckCase{"C:\\a\\b.Lnk", false},
-                                         CheckCase{"C:\\a\\b.lnk.txt", false},
-                                         CheckCase{"C:\\a\\blnk", false},
-                                         CheckCase{"lnk", false},
-                                         CheckCase{"", false}));
+                         testing::Values(CheckCase{L"C:\\a\\b.lnk", true},
+                                         CheckCase{L".lnk", true},
+                                         CheckCase{L"C:\\a\\\u00e0.lnk", true},
+                                         CheckCase{L"C:\\a\\b.LNK", false},
+                                         CheckCase{L"C:\\a\\b.Lnk", false},
+                                         CheckCase{L"C:\\a\\b.lnk.txt", false},
+                                         CheckCase{L"C:\\a\\blnk", false},
+                                         CheckCase{L"C:\\a\\b\uff0elnk", false},  // a full-width dot
+                                         CheckCase{L"lnk", false},
+                                         CheckCase{L"", false}));
 
 class WildcardTest : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(WildcardTest, StarOrQuestionMark)
 {
-    EXPECT_EQ(GetParam().expected, HasWildcard(GetParam().path)) << GetParam().path;
+    EXPECT_EQ(GetParam().expected, HasWildcard(GetParam().path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, WildcardTest,
-                         testing::Values(CheckCase{"C:\\a\\*", true},
-                                         CheckCase{"C:\\a\\b?.txt", true},
-                                         CheckCase{"C:\\*\\b.txt", true},
-                                         CheckCase{"C:\\a\\b.txt", false},
-                                         CheckCase{"C:\\\x95\x5C", false},
-                                         CheckCase{"", false}));
+                         testing::Values(CheckCase{L"C:\\a\\*", true},
+                                         CheckCase{L"C:\\a\\b?.txt", true},
+                                         CheckCase{L"C:\\*\\b.txt", true},
+                                         CheckCase{L"C:\\a\\b.txt", false},
+                                         CheckCase{L"C:\\\u8868", false},
+                                         CheckCase{L"C:\\a\\\uff1f.txt", false},  // a full-width question mark
+                                         CheckCase{L"", false}));
 
-struct PathCase {
-    unsigned codePage;
-    const char* path;
-    bool expected;
-};
-
-class AttributesLikeFindFirstTest : public CodePageTest<PathCase> {};
+class AttributesLikeFindFirstTest : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(AttributesLikeFindFirstTest, OnlyWhereBothQueriesAgree)
 {
-    EXPECT_EQ(GetParam().expected, AttributesAnswerLikeFindFirst(GetParam().path)) << GetParam().path;
+    EXPECT_EQ(GetParam().expected, AttributesAnswerLikeFindFirst(GetParam().path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, AttributesLikeFindFirstTest,
-                         testing::Values(PathCase{932, "C:\\a\\docs", true},
-                                         PathCase{932, "C:\\\\docs", true},
-                                         PathCase{932, "C:docs", true},
-                                         PathCase{932, "docs", true},
-                                         PathCase{932, "C:\\a\\..\\docs", true},
-                                         PathCase{932, "C:\\a\\docs.d", true},
-                                         // "表": its trail byte is no separator.
-                                         PathCase{932, "C:\\a\\\x95\x5C", true},
-                                         PathCase{932, "C:\\", false},
-                                         PathCase{932, "C:", false},
-                                         PathCase{932, "C:\\a\\docs\\", false},
-                                         PathCase{932, "C:\\a\\docs/", false},
-                                         PathCase{932, "C:\\a\\.", false},
-                                         PathCase{932, "C:\\a\\..", false},
-                                         PathCase{932, "C:\\a\\docs.", false},
-                                         PathCase{932, "C:\\a\\docs ", false},
-                                         PathCase{932, "C:\\a\\do*", false},
-                                         PathCase{932, "C:\\a\\do?s", false},
-                                         PathCase{932, "\\\\server\\share", false},
-                                         PathCase{932, "//server/share", false},
-                                         PathCase{932, "\\\\?\\C:\\a", false},
-                                         PathCase{932, "", false},
-                                         PathCase{932, "C:\\a\\\x95.", true},  // 0x2E is a trail byte here
-                                         // Under UTF-8 a malformed byte takes no "." or "\\" along.
-                                         PathCase{65001, "C:\\a\\\xE8\xA1\xA8", true},
-                                         PathCase{65001, "C:\\a\\\xE8\xA1", true},
-                                         PathCase{65001, "C:\\a\\\x95.", false},
-                                         PathCase{65001, "C:\\a\\\xE3.", false},
-                                         PathCase{65001, "C:\\a\\\xF0\x9F\x98\\", false}));
+                         testing::Values(CheckCase{L"C:\\a\\docs", true},
+                                         CheckCase{L"C:\\\\docs", true},
+                                         CheckCase{L"C:docs", true},
+                                         CheckCase{L"docs", true},
+                                         CheckCase{L"C:\\a\\..\\docs", true},
+                                         CheckCase{L"C:\\a\\docs.d", true},
+                                         CheckCase{L"C:\\a\\\u8868", true},
+                                         CheckCase{L"C:\\a\\caf\u00e9", true},
+                                         CheckCase{L"C:\\a\\\xD83D\xDE00", true},
+                                         CheckCase{L"C:\\", false},
+                                         CheckCase{L"C:", false},
+                                         CheckCase{L"C:\\a\\docs\\", false},
+                                         CheckCase{L"C:\\a\\docs/", false},
+                                         CheckCase{L"C:\\a\\.", false},
+                                         CheckCase{L"C:\\a\\..", false},
+                                         CheckCase{L"C:\\a\\docs.", false},
+                                         CheckCase{L"C:\\a\\docs ", false},
+                                         CheckCase{L"C:\\a\\\u8868.", false},
+                                         CheckCase{L"C:\\a\\do*", false},
+                                         CheckCase{L"C:\\a\\do?s", false},
+                                         CheckCase{L"\\\\server\\share", false},
+                                         CheckCase{L"//server/share", false},
+                                         CheckCase{L"\\\\?\\C:\\a", false},
+                                         CheckCase{L"", false}));
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
 
     int Classify(const std::string& source, const std::string& name = "docs")
     {
-        return CClassDlg::Classify(source.c_str(), name.c_str(), m_classFolder.c_str());
+        return CClassDlg::Classify(Wide(source).c_str(), name.c_str(), m_classFolder.c_str());
     }
 
     std::string m_destination = m_classFolder + "\\docs";
@@ -124,7 +124,7 @@ TEST_F(ClassifyTest, FileInPlaceOfTheDestinationFolderStopsEveryType)
 {
     WriteFileBytes(m_sources + "\\plain.txt", "plain");
     WriteFileBytes(m_destination, "occupied");
-    EXPECT_TRUE(CClassDlg::EnsureFolder(m_destination.c_str(), TRUE));
+    EXPECT_TRUE(CClassDlg::EnsureFolder(Wide(m_destination).c_str(), TRUE));
     for (int type = 0; type <= 2; ++type) {
         SCOPED_TRACE(type);
         SetSetting("ClassType", static_cast<DWORD>(type));
@@ -171,7 +171,7 @@ TEST_F(ClassifyTest, WildcardsNameNoEntry)
     }
     // A class name with a wildcard names no existing folder either, and
     // none can be made.
-    EXPECT_FALSE(CClassDlg::EnsureFolder((m_sources + "\\*").c_str(), FALSE));
+    EXPECT_FALSE(CClassDlg::EnsureFolder(Wide(m_sources + "\\*").c_str(), FALSE));
     EXPECT_EQ(0, Classify(m_sources + "\\plain.txt", "*"));
     EXPECT_EQ(std::vector<std::string>{"docs"}, FolderEntries(m_classFolder));
 }
@@ -194,7 +194,7 @@ TEST_F(ClassifyTest, EnsureFolderLooksUpTheExactPathAndMakesOneLevel)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.result, CClassDlg::EnsureFolder(c.path.c_str(), c.create));
+        EXPECT_EQ(c.result, CClassDlg::EnsureFolder(Wide(c.path).c_str(), c.create));
         EXPECT_EQ(c.folderAfter, IsFolder(c.path));
     }
     EXPECT_FALSE(PathExists(m_temp / "absent"));
@@ -236,7 +236,7 @@ TEST_F(ClassifyTest, EnsureFolderAnswersAsAFindFirstQuery)
         bool found = find != INVALID_HANDLE_VALUE;
         if (found)
             ::FindClose(find);
-        EXPECT_EQ(found, CClassDlg::EnsureFolder(path.c_str(), FALSE) != FALSE) << path;
+        EXPECT_EQ(found, CClassDlg::EnsureFolder(Wide(path).c_str(), FALSE) != FALSE) << path;
     }
 }
 
@@ -247,7 +247,7 @@ TEST_F(ClassifyTest, EnsureFolderAsksAnEntryItCannotReadTheFindFirstWay)
     std::string held = m_temp / "held";
     HANDLE file = ::CreateFileA(held.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, file);
-    EXPECT_TRUE(CClassDlg::EnsureFolder(held.c_str(), TRUE));
+    EXPECT_TRUE(CClassDlg::EnsureFolder(Wide(held).c_str(), TRUE));
     ::CloseHandle(file);
     EXPECT_FALSE(IsFolder(held));
 }

@@ -173,6 +173,50 @@ TEST_F(DropPathTest, DoubleBytePaths)
         ExpectDropped(row);
 }
 
+// A path is read whole up to 259 UTF-16 units, however many bytes the code
+// page would give it (a double-byte character is two bytes, one unit).
+TEST_F(DropPathTest, LongDoubleBytePathsAreReadWhole)
+{
+    REQUIRE_CODE_PAGE(932, 936);
+    const std::string hyo = "\x95\x5C";
+    auto repeat = [&](size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i)
+            text += hyo;
+        return text;
+    };
+    size_t sourceUnits = Wide(m_sources).size();
+    ASSERT_LT(sourceUnits, 90u);
+    // Two folders of 80 characters (a Linux name holds 255 bytes of UTF-8,
+    // three a character), then the name: <sources>\<80>\<80>\<name>.txt.
+    std::string folder = m_sources;
+    for (int level = 0; level < 2; ++level) {
+        folder += "\\" + repeat(80);
+        ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+    }
+    std::string name = repeat(259 - (sourceUnits + 2 * 81 + 1 + 4));
+    std::string path259 = folder + "\\" + name + ".txt";
+    ASSERT_EQ(259u, Wide(path259).size());
+    ASSERT_GT(path259.size(), 259u);
+    WriteFileBytes(path259, "259");
+    ASSERT_EQ("259", ReadFileBytes(path259));
+
+    const std::vector<std::string> none;
+    PathRow rows[] = {
+        {"path of 259 units, copied", 1, "docs", path259, {name + ".txt"}},
+        {"path of 259 units, linked", 0, "docs", path259, {name + ".lnk"}},
+        // Cut to 259 units it would name the file above, which must stay.
+        {"path of 260 units, moved", 2, "docs", path259 + "x", none},
+    };
+    for (const PathRow& row : rows)
+        ExpectDropped(row);
+    EXPECT_EQ("259", ReadFileBytes(path259));
+
+    SetSetting("ClassType", 0);
+    Drop({path259});
+    EXPECT_EQ(path259, ReadShortcut(m_classFolder + "\\docs\\" + name + ".lnk").path);
+}
+
 // A cut path is skipped, and the paths after it still go.
 TEST_F(DropInputTest, OverlongPathDoesNotStopTheNext)
 {

@@ -1,9 +1,15 @@
 // Names the ANSI code page cannot hold exactly, each with the file that its
-// best-fit spelling would name lying beside it: nothing the user did not
-// drop may be touched, and the rest of the drop goes on.
+// best-fit spelling would name lying beside it. A dropped file travels in
+// UTF-16 and is placed under its exact name; nothing the user did not drop
+// may be touched, and the rest of the drop goes on. Names the program keeps
+// in the code page (the base folder, the start directory) still enter it
+// only when it holds them exactly.
 
 #include "res/resource.h"
+#include "tests/windows/Shortcuts.h"
 #include "tests/windows/Support.h"
+
+#include <algorithm>
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -21,15 +27,21 @@ const BestFitName kBestFitNames[] = {
     {932, L"a\u00a5b.txt", L"a\\b.txt"},                // the yen sign becomes the backslash
     {932, L"\u00b5.txt", L"\u03bc.txt"},                // the micro sign becomes a Greek mu
     {932, L"\xD83D\xDE00.txt", L"xy.txt"},              // no best fit: "??", a wildcard
+    {932, L"1\u6708\u301c3\u6708.txt", L"1\u6708x3\u6708.txt"},  // the wave dash: 932 has only U+FF5E
+    {932, L".caf\u00e9", L".cafe"},                    // its only "." leads: an empty title
     {1252, L"x\u2215y.txt", L"x\\y.txt"},               // division slash: "/"
     {1252, L"x\uff3cy.txt", L"x\\y.txt"},               // full-width backslash
     {1252, L"\uff43\uff41\uff54.txt", L"cat.txt"},      // full-width letters
     {1252, L"\u221e.txt", L"8.txt"},
     {1252, L"\xD83D\xDE00.txt", L"xy.txt"},
+    {1252, L"1\u6708\u301c3\u6708.txt", L"1xx3x.txt"},
+    {1252, L".\uff43\uff41\uff54", L".cat"},
     {936, L"\u00aa.txt", L"a.txt"},
     {936, L"x\u00b2y.txt", L"x2y.txt"},
     {936, L"a\u00a5b.txt", L"a\uffe5b.txt"},            // the yen sign becomes the full-width one
     {936, L"\xD83D\xDE00.txt", L"xy.txt"},
+    {936, L"1\u6708\u301c3\u6708.txt", L"1\u6708x3\u6708.txt"},
+    {936, L".\u00aa", L".a"},
 };
 
 std::vector<BestFitName> NamesOfThisCodePage()
@@ -57,30 +69,6 @@ std::wstring FolderOf(const std::wstring& path)
     return path.substr(0, path.rfind(L'\\'));
 }
 
-// Writes a shortcut to target and gives back the target as the shell
-// link object then reads it, in UTF-16.
-std::wstring WriteShortcutTo(const std::wstring& linkPath, const std::wstring& target)
-{
-    wchar_t stored[MAX_PATH] = L"";
-    for (bool reading : {false, true}) {
-        IShellLinkW* link = nullptr;
-        IPersistFile* file = nullptr;
-        if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                         reinterpret_cast<void**>(&link))) &&
-            SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-            if (!reading && SUCCEEDED(link->SetPath(target.c_str())))
-                file->Save(linkPath.c_str(), TRUE);
-            if (reading && SUCCEEDED(file->Load(linkPath.c_str(), STGM_READ)))
-                link->GetPath(stored, MAX_PATH, nullptr, SLGP_UNCPRIORITY);
-        }
-        if (file != nullptr)
-            file->Release();
-        if (link != nullptr)
-            link->Release();
-    }
-    return stored;
-}
-
 TEST(ExactText, TakesOnlyWhatTheCodePageHoldsExactly)
 {
     std::vector<BestFitName> names = NamesOfThisCodePage();
@@ -105,9 +93,15 @@ TEST(ExactText, TakesOnlyWhatTheCodePageHoldsExactly)
 struct PlaceCase {
     const char* how;
     DWORD classType;
+    bool folder;           // the name is a folder's, holding a file
     bool shiftedShortcut;  // the name reached through a shortcut dropped with Shift
     const wchar_t* placedAfter;
 };
+
+std::wstring TitleOf(const std::wstring& name)
+{
+    return name.substr(0, name.rfind(L'.'));
+}
 
 class ExactDropTest : public SortingTest, public testing::WithParamInterface<PlaceCase> {
 protected:
@@ -124,16 +118,29 @@ protected:
         SortingTest::TearDown();
     }
 
+    // What the drop leaves in the destination for the dropped name.
+    std::vector<std::wstring> Placed(const std::wstring& name)
+    {
+        const PlaceCase& c = GetParam();
+        std::vector<std::wstring> placed = {c.placedAfter};
+        if (c.classType == 0)
+            placed.push_back(TitleOf(name) + L".lnk");
+        else if (c.classType == 2 || !c.folder)
+            placed.push_back(name);
+        std::sort(placed.begin(), placed.end());
+        return placed;
+    }
+
     std::wstring m_wideSources = Wide(m_sources);
     std::wstring m_destination = Wide(m_classFolder) + L"\\docs";
 };
 
-TEST_P(ExactDropTest, TouchesNeitherTheTwinNorTheNameAndPlacesTheRest)
+TEST_P(ExactDropTest, PlacesTheExactNameAndTouchesNeitherTheTwinNorAnythingElse)
 {
     std::vector<BestFitName> names = NamesOfThisCodePage();
     SKIP_WITHOUT_TABLED_NAMES(names);
-    SetSetting("ClassType", GetParam().classType);
-    int tested = 0;
+    const PlaceCase& c = GetParam();
+    SetSetting("ClassType", c.classType);
     for (const BestFitName& entry : names) {
         SCOPED_TRACE(Narrow(entry.name));
         RemoveTree(m_sources);
@@ -142,7 +149,14 @@ TEST_P(ExactDropTest, TouchesNeitherTheTwinNorTheNameAndPlacesTheRest)
         std::wstring name = m_wideSources + L"\\" + entry.name;
         std::wstring twin = m_wideSources + L"\\" + entry.twin;
         ::CreateDirectoryW(FolderOf(twin).c_str(), nullptr);
-        WriteFileBytes(name, "dropped");
+        std::wstring content = name;
+        if (c.folder) {
+            ASSERT_TRUE(::CreateDirectoryW(name.c_str(), nullptr));
+            ::CreateDirectoryW(twin.c_str(), nullptr);
+            content = name + L"\\inside.txt";
+            twin += L"\\inside.txt";
+        }
+        WriteFileBytes(content, "dropped");
         WriteFileBytes(twin, "twin");
         // What else is dropped lies apart, so the twin's folder holds only what the test made.
         std::wstring others = m_wideSources + L"\\others";
@@ -151,55 +165,67 @@ TEST_P(ExactDropTest, TouchesNeitherTheTwinNorTheNameAndPlacesTheRest)
         std::vector<std::wstring> twinFolderBefore = FolderEntries(FolderOf(twin));
 
         std::wstring first = name;
-        if (GetParam().shiftedShortcut) {
+        if (c.shiftedShortcut) {
             first = others + L"\\to it.lnk";
-            // Windows keeps a shortcut's target in UTF-16; where the shell
-            // link itself hands back another spelling, it points elsewhere.
-            if (WriteShortcutTo(first, name) != name)
-                continue;
+            ASSERT_TRUE(WriteShortcut(first, name));
             SetShiftKey(true);
         }
-        ++tested;
         ::SendMessageA(ClassWindow(1), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({first, others + L"\\after.txt"})),
                        0);
         SetShiftKey(false);
 
-        EXPECT_EQ(std::vector<std::wstring>{GetParam().placedAfter}, FolderEntries(m_destination));
+        EXPECT_EQ(Placed(entry.name), FolderEntries(m_destination));
         EXPECT_EQ("twin", ReadFileBytes(twin));
+        bool moved = c.classType == 2;
+        if (moved && FolderOf(name) == FolderOf(twin))
+            twinFolderBefore.erase(std::find(twinFolderBefore.begin(), twinFolderBefore.end(), std::wstring(entry.name)));
         EXPECT_EQ(twinFolderBefore, FolderEntries(FolderOf(twin)));
-        EXPECT_EQ("dropped", ReadFileBytes(name));
+        std::wstring placedContent = m_destination + L"\\" + entry.name + (c.folder ? L"\\inside.txt" : L"");
+        if (c.classType == 0) {
+            EXPECT_EQ(name, TargetThroughIdList(m_destination + L"\\" + TitleOf(entry.name) + L".lnk"));
+            EXPECT_EQ("dropped", ReadFileBytes(content));
+        } else if (moved) {
+            EXPECT_FALSE(PathExists(name));
+            EXPECT_EQ("dropped", ReadFileBytes(placedContent));
+        } else {
+            EXPECT_EQ("dropped", ReadFileBytes(content));
+            if (!c.folder) {
+                EXPECT_EQ("dropped", ReadFileBytes(placedContent));
+            }
+        }
     }
-    if (tested == 0)
-        GTEST_SKIP() << "this system's shell link reads every such target back in another spelling "
-                        "(Wine keeps a shortcut's path in the ANSI code page)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ExactDropTest,
-                         testing::Values(PlaceCase{"Link", 0, false, L"after.lnk"},
-                                         PlaceCase{"Copy", 1, false, L"after.txt"},
-                                         PlaceCase{"Move", 2, false, L"after.txt"},
-                                         PlaceCase{"ShiftedShortcut", 0, true, L"after.lnk"}),
+                         testing::Values(PlaceCase{"Link", 0, false, false, L"after.lnk"},
+                                         PlaceCase{"Copy", 1, false, false, L"after.txt"},
+                                         PlaceCase{"Move", 2, false, false, L"after.txt"},
+                                         PlaceCase{"FolderLink", 0, true, false, L"after.lnk"},
+                                         PlaceCase{"FolderCopy", 1, true, false, L"after.txt"},
+                                         PlaceCase{"FolderMove", 2, true, false, L"after.txt"},
+                                         PlaceCase{"ShiftedShortcut", 0, false, true, L"after.lnk"},
+                                         PlaceCase{"ShiftedShortcutMove", 2, false, true, L"after.txt"}),
                          [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.how; });
 
 // The file system's own spelling decides, not the dropped one: a short
-// name that the code page holds still names an entry it does not.
-TEST_F(SortingTest, AShortNameOfAnInexactEntryIsSkipped)
+// name dropped places the entry under its own long name.
+TEST_F(SortingTest, AShortNameDroppedPlacesTheEntryUnderItsLongName)
 {
     std::vector<BestFitName> names = NamesOfThisCodePage();
     SKIP_WITHOUT_TABLED_NAMES(names);
     OpenDocsClass();
     SetSetting("ClassType", 1);
-    std::wstring name = Wide(m_sources) + L"\\long " + names[0].name;
+    std::wstring longName = std::wstring(L"long ") + names[0].name;
+    std::wstring name = Wide(m_sources) + L"\\" + longName;
     WriteFileBytes(name, "dropped");
     wchar_t shortForm[MAX_PATH] = L"";
     ASSERT_NE(0u, ::GetShortPathNameW(name.c_str(), shortForm, MAX_PATH));
-    CString exact;
-    if (!AnsiFromWideExact(shortForm, &exact))
-        GTEST_SKIP() << "the volume gives no short name the code page holds: " << Narrow(shortForm);
+    if (std::wstring(shortForm) == name)
+        GTEST_SKIP() << "the volume gives no short name";
 
     ::SendMessageA(ClassWindow(1), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({std::wstring(shortForm)})), 0);
 
-    EXPECT_TRUE(FolderEntries(Wide(m_classFolder) + L"\\docs").empty());
+    EXPECT_EQ(std::vector<std::wstring>{longName}, FolderEntries(Wide(m_classFolder) + L"\\docs"));
     EXPECT_EQ("dropped", ReadFileBytes(name));
 }
 
@@ -237,7 +263,10 @@ TEST_F(ExactMainDropTest, AnInexactFolderLeavesTheBaseFolder)
     SKIP_WITHOUT_TABLED_NAMES(names);
     for (const BestFitName& entry : names) {
         SCOPED_TRACE(Narrow(entry.name));
-        std::wstring folder = m_wideFiles + L"\\in " + std::wstring(entry.name).substr(0, wcslen(entry.name) - 4);
+        std::wstring stem = entry.name;
+        if (stem.size() <= 4 || stem.compare(stem.size() - 4, 4, L".txt") != 0)
+            continue;  // the main window takes a dotted name for a file's, and its folder for the base
+        std::wstring folder = m_wideFiles + L"\\in " + stem.substr(0, stem.size() - 4);
         ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
         WriteFileBytes(folder + L"\\inner.txt", "x");
         Main().m_strBaseFolder = "C:\\before";

@@ -56,7 +56,7 @@ TEST_P(CreateShortcutTest, WritesThePropertiesOfTheTarget)
     }
     std::string link = temp / "made.lnk";
 
-    EXPECT_EQ(1, CClassDlg::CreateShortcut(link.c_str(), target.c_str()));
+    EXPECT_EQ(1, CClassDlg::CreateShortcut(Wide(link).c_str(), Wide(target).c_str()));
 
     ShortcutData data = ReadShortcut(link);
     ASSERT_TRUE(data.loaded);
@@ -79,8 +79,8 @@ TEST(CreateShortcut, NeverReplacesWhatIsAtTheLinkPath)
     WriteFileBytes(temp / "taken.lnk", "someone else's file");
     ::CreateDirectoryA((temp / "folder.lnk").c_str(), nullptr);
 
-    EXPECT_EQ(0, CClassDlg::CreateShortcut((temp / "taken.lnk").c_str(), (temp / "target.txt").c_str()));
-    EXPECT_EQ(0, CClassDlg::CreateShortcut((temp / "folder.lnk").c_str(), (temp / "target.txt").c_str()));
+    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "taken.lnk").c_str(), Wide(temp / "target.txt").c_str()));
+    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "folder.lnk").c_str(), Wide(temp / "target.txt").c_str()));
 
     EXPECT_EQ("someone else's file", ReadFileBytes(temp / "taken.lnk"));
     EXPECT_TRUE(IsFolder(temp / "folder.lnk"));
@@ -100,7 +100,7 @@ TEST(CreateShortcut, LinkPathMustFitTheWideBuffer)
         SCOPED_TRACE(c.length);
         std::string link = prefix + std::string(c.length - prefix.size() - 4, 'L') + ".lnk";
         ASSERT_EQ(c.length, link.size());
-        EXPECT_EQ(c.result, CClassDlg::CreateShortcut(link.c_str(), (temp / "target.txt").c_str()));
+        EXPECT_EQ(c.result, CClassDlg::CreateShortcut(Wide(link).c_str(), Wide(temp / "target.txt").c_str()));
         EXPECT_EQ(c.result == 1, PathExists(link));
     }
     // Nothing cut short was written in their place either.
@@ -111,17 +111,17 @@ TEST(CreateShortcut, AFailedSaveReportsFailure)
 {
     TempDir temp;
     WriteFileBytes(temp / "target.txt", "target");
-    EXPECT_EQ(0, CClassDlg::CreateShortcut((temp / "missing\\made.lnk").c_str(), (temp / "target.txt").c_str()));
+    EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "missing\\made.lnk").c_str(), Wide(temp / "target.txt").c_str()));
     EXPECT_EQ(std::vector<std::string>{"target.txt"}, FolderEntries(temp.Path()));
 }
 
 // A stand-in for the shell link class, registered in this apartment, that
 // either gives no object or one without the persist-file interface.
-class RefusingLink : public IShellLinkA {
+class RefusingLink : public IShellLinkW {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override
     {
-        if (iid == IID_IUnknown || iid == IID_IShellLinkA) {
+        if (iid == IID_IUnknown || iid == IID_IShellLinkW) {
             *out = this;
             return S_OK;
         }
@@ -132,24 +132,24 @@ public:
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE GetPath(LPSTR, int, WIN32_FIND_DATAA*, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetPath(LPWSTR, int, WIN32_FIND_DATAW*, DWORD) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetIDList(LPITEMIDLIST*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE SetIDList(LPCITEMIDLIST) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE GetDescription(LPSTR, int) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetDescription(LPCSTR) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE GetWorkingDirectory(LPSTR, int) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetWorkingDirectory(LPCSTR) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE GetArguments(LPSTR, int) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetArguments(LPCSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetDescription(LPWSTR, int) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetDescription(LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetWorkingDirectory(LPWSTR, int) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetWorkingDirectory(LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetArguments(LPWSTR, int) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetArguments(LPCWSTR) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE GetHotkey(WORD*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE SetHotkey(WORD) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE GetShowCmd(int*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE SetShowCmd(int) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE GetIconLocation(LPSTR, int, int*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetIconLocation(LPCSTR, int) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE SetRelativePath(LPCSTR, DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetIconLocation(LPWSTR, int, int*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetIconLocation(LPCWSTR, int) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetRelativePath(LPCWSTR, DWORD) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE Resolve(HWND, DWORD) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetPath(LPCSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetPath(LPCWSTR) override { return S_OK; }
 
     bool m_bPersistAsked = false;
 };
@@ -198,8 +198,8 @@ TEST(CreateShortcut, WithoutTheShellLinkObjectsWritesNothing)
         DWORD cookie = 0;
         ASSERT_EQ(S_OK, ::CoRegisterClassObject(CLSID_ShellLink, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
                                                 &cookie));
-        EXPECT_EQ(0, CClassDlg::CreateShortcut((temp / "made.lnk").c_str(), (temp / "target.txt").c_str()));
-        EXPECT_STREQ("", CClassDlg::ResolveShortcut((temp / "target.txt").c_str()).GetString());
+        EXPECT_EQ(0, CClassDlg::CreateShortcut(Wide(temp / "made.lnk").c_str(), Wide(temp / "target.txt").c_str()));
+        EXPECT_STREQ(L"", CClassDlg::ResolveShortcut(Wide(temp / "target.txt").c_str()));
         ::CoRevokeClassObject(cookie);
         EXPECT_EQ(2, factory.m_nCreated);
         EXPECT_FALSE(PathExists(temp / "made.lnk"));
@@ -216,8 +216,8 @@ HRESULT MultithreadedStateAfter(bool enterFirst, const std::string& link, const 
     std::thread worker([&] {
         if (enterFirst)
             ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        CClassDlg::CreateShortcut(link.c_str(), target.c_str());
-        CClassDlg::ResolveShortcut(link.c_str());
+        CClassDlg::CreateShortcut(Wide(link).c_str(), Wide(target).c_str());
+        CClassDlg::ResolveShortcut(Wide(link).c_str());
         after = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
         if (SUCCEEDED(after))
             ::CoUninitialize();
@@ -245,8 +245,8 @@ TEST(ResolveShortcut, GivesTheStoredPathOrNothing)
     TempDir temp;
     WriteFileBytes(temp / "target.txt", "target");
     WriteFileBytes(temp / "gone.txt", "target");
-    ASSERT_EQ(1, CClassDlg::CreateShortcut((temp / "target.lnk").c_str(), (temp / "target.txt").c_str()));
-    ASSERT_EQ(1, CClassDlg::CreateShortcut((temp / "gone.lnk").c_str(), (temp / "gone.txt").c_str()));
+    ASSERT_EQ(1, CClassDlg::CreateShortcut(Wide(temp / "target.lnk").c_str(), Wide(temp / "target.txt").c_str()));
+    ASSERT_EQ(1, CClassDlg::CreateShortcut(Wide(temp / "gone.lnk").c_str(), Wide(temp / "gone.txt").c_str()));
     ::DeleteFileA((temp / "gone.txt").c_str());
     WriteFileBytes(temp / "text.lnk", "this is no shortcut");
 
@@ -277,7 +277,135 @@ TEST(ResolveShortcut, GivesTheStoredPathOrNothing)
         {"computer.lnk", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.expected, CClassDlg::ResolveShortcut((temp / c.name).c_str()).GetString()) << c.name;
+        EXPECT_STREQ(Wide(c.expected).c_str(), CClassDlg::ResolveShortcut(Wide(temp / c.name).c_str())) << c.name;
 }
 
 }  // namespace
+
+// Shortcut files changed byte by byte (the layout is the documented shell
+// link format): the header's flags at 20, the item ID list after the
+// 76-byte header, then the link-info block, the strings and the extra
+// blocks up to a terminal block of four zero bytes.
+class LinkBytes {
+public:
+    explicit LinkBytes(std::string bytes) : m_bytes(std::move(bytes)) {}
+
+    bool HasIdList() const { return (Flags() & kHasIdList) != 0; }
+
+    LinkBytes WithoutIdList() const
+    {
+        LinkBytes link = *this;
+        if (HasIdList()) {
+            link.m_bytes.erase(kHeaderSize, 2 + Word(kHeaderSize));
+            link.SetFlags(Flags() & ~kHasIdList);
+        }
+        return link;
+    }
+
+    // The link-info block's offsets point past its end.
+    LinkBytes WithDamagedLinkInfo() const
+    {
+        LinkBytes link = *this;
+        size_t info = kHeaderSize + (HasIdList() ? 2 + Word(kHeaderSize) : 0);
+        for (size_t field = 12; field <= 24; field += 4)
+            link.SetDword(info + field, 0x7FFF);
+        return link;
+    }
+
+    // As an installer writes an advertised shortcut: the installer's data
+    // block, which names a product and component instead of a file.
+    LinkBytes Advertised() const
+    {
+        LinkBytes link = *this;
+        std::string block(0x314, '\0');
+        block[0] = 0x14;
+        block[1] = 0x03;
+        block[4] = 0x06;
+        block[7] = static_cast<char>(0xA0);
+        const char darwin[] = "w_6K1bF[aR9A!bR]E-Z?FxZ0~fIbJ2@]s*@U$d>MyProduct";
+        std::copy(darwin, darwin + sizeof darwin - 1, block.begin() + 8);
+        link.m_bytes.insert(link.m_bytes.size() - 4, block);
+        link.SetFlags(Flags() | kHasDarwinId);
+        return link;
+    }
+
+    const std::string& Bytes() const { return m_bytes; }
+
+private:
+    static const size_t kHeaderSize = 76;
+    static const unsigned kHasIdList = 0x1;
+    static const unsigned kHasDarwinId = 0x1000;
+
+    unsigned Word(size_t at) const
+    {
+        return static_cast<unsigned char>(m_bytes[at]) | static_cast<unsigned char>(m_bytes[at + 1]) << 8;
+    }
+    unsigned Flags() const { return Word(20) | Word(22) << 16; }
+    void SetDword(size_t at, unsigned value)
+    {
+        for (int i = 0; i < 4; ++i)
+            m_bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i));
+    }
+    void SetFlags(unsigned flags) { SetDword(20, flags); }
+
+    std::string m_bytes;
+};
+
+// A shortcut to something with no file-system path: My Computer.
+void WriteShortcutToComputer(const std::wstring& linkPath)
+{
+    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+    IShellLinkW* link = nullptr;
+    IPersistFile* file = nullptr;
+    LPITEMIDLIST computer = nullptr;
+    ASSERT_EQ(S_OK, ::SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer));
+    ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                       reinterpret_cast<void**>(&link)));
+    link->SetIDList(computer);
+    link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
+    ASSERT_EQ(S_OK, file->Save(linkPath.c_str(), TRUE));
+    file->Release();
+    link->Release();
+    ::CoTaskMemFree(computer);
+    ::CoUninitialize();
+}
+
+// The target comes from the item ID list where there is one, whatever the
+// stored path text says; only without a list is the path text asked.
+TEST(ResolveShortcut, ReadsTheItemIdListFirst)
+{
+    TempDir temp;
+    std::wstring folder = Wide(temp.Path());
+    // Names no code page holds whole: é, the wave dash and an emoji.
+    std::wstring exact = folder + L"\\caf\u00e9 \u301c \xD83D\xDE00.txt";
+    WriteFileBytes(exact, "target");
+    ASSERT_TRUE(WriteShortcut(folder + L"\\exact.lnk", exact));
+    std::wstring plain = folder + L"\\plain.txt";
+    WriteFileBytes(plain, "target");
+    ASSERT_TRUE(WriteShortcut(folder + L"\\plain.lnk", plain));
+    WriteShortcutToComputer(folder + L"\\computer.lnk");
+    LinkBytes plainLink(ReadFileBytes(folder + L"\\plain.lnk"));
+    ASSERT_TRUE(plainLink.HasIdList());
+    LinkBytes computerLink(ReadFileBytes(folder + L"\\computer.lnk"));
+    WriteFileBytes(folder + L"\\no list.lnk", plainLink.WithoutIdList().Bytes());
+    WriteFileBytes(folder + L"\\damaged info.lnk", plainLink.WithDamagedLinkInfo().Bytes());
+    WriteFileBytes(folder + L"\\no list, damaged info.lnk", plainLink.WithoutIdList().WithDamagedLinkInfo().Bytes());
+    WriteFileBytes(folder + L"\\advertised.lnk", computerLink.Advertised().Bytes());
+
+    struct {
+        const wchar_t* link;
+        std::wstring expected;
+    } cases[] = {
+        {L"exact.lnk", exact},       // the path text may hold a best-fit spelling
+        {L"plain.lnk", plain},
+        {L"computer.lnk", L""},      // a virtual item: no file to sort
+        {L"advertised.lnk", L""},
+        {L"no list.lnk", plain},     // the path text it is then
+        {L"damaged info.lnk", plain},
+        {L"no list, damaged info.lnk", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.link);
+        EXPECT_STREQ(c.expected.c_str(), CClassDlg::ResolveShortcut((folder + L"\\" + c.link).c_str()));
+    }
+}

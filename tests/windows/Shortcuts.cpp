@@ -69,3 +69,47 @@ bool WriteShortcut(const std::string& linkPath, const std::string& target)
         ::CoUninitialize();
     return saved;
 }
+
+bool WriteShortcut(const std::wstring& linkPath, const std::wstring& target)
+{
+    HRESULT init = ::CoInitialize(nullptr);
+    IShellLinkW* link = nullptr;
+    IPersistFile* file = nullptr;
+    bool saved = SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                              reinterpret_cast<void**>(&link))) &&
+                 SUCCEEDED(link->SetPath(target.c_str())) &&
+                 SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+                 SUCCEEDED(file->Save(linkPath.c_str(), TRUE));
+    if (file != nullptr)
+        file->Release();
+    if (link != nullptr)
+        link->Release();
+    if (SUCCEEDED(init))
+        ::CoUninitialize();
+    return saved;
+}
+
+std::wstring TargetThroughIdList(const std::wstring& linkPath)
+{
+    HRESULT init = ::CoInitialize(nullptr);
+    IShellLinkW* link = nullptr;
+    IPersistFile* file = nullptr;
+    wchar_t target[MAX_PATH] = L"";
+    LPITEMIDLIST idList = nullptr;
+    if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                     reinterpret_cast<void**>(&link))) &&
+        SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+        SUCCEEDED(file->Load(linkPath.c_str(), STGM_READ)) && SUCCEEDED(link->GetIDList(&idList)) &&
+        idList != nullptr) {
+        if (!::SHGetPathFromIDListW(idList, target))
+            target[0] = L'\0';
+        ::CoTaskMemFree(idList);
+    }
+    if (file != nullptr)
+        file->Release();
+    if (link != nullptr)
+        link->Release();
+    if (SUCCEEDED(init))
+        ::CoUninitialize();
+    return target;
+}

@@ -47,10 +47,10 @@ TEST_F(SortingTest, TheUserInterfaceThreadStaysASingleThreadedApartment)
     };
     EXPECT_TRUE(apartmentThreaded());
     WriteFileBytes(m_sources + "\\a.txt", "a");
-    ASSERT_NE(0, CClassDlg::Classify((m_sources + "\\a.txt").c_str(), "docs", m_classFolder.c_str()));
+    ASSERT_NE(0, CClassDlg::Classify(Wide(m_sources + "\\a.txt").c_str(), "docs", m_classFolder.c_str()));
     ASSERT_TRUE(PathExists(m_classFolder + "\\docs\\a.lnk"));
     WriteShortcut(m_sources + "\\b.lnk", m_sources + "\\a.txt");
-    EXPECT_EQ(m_sources + "\\a.txt", std::string(CClassDlg::ResolveShortcut((m_sources + "\\b.lnk").c_str())));
+    EXPECT_STREQ(Wide(m_sources + "\\a.txt").c_str(), CClassDlg::ResolveShortcut(Wide(m_sources + "\\b.lnk").c_str()));
     EXPECT_TRUE(apartmentThreaded());
 }
 

@@ -1,35 +1,11 @@
 #include "CodePages.h"
 #include "framework/Mbcs.h"
-#include "framework/PathText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-struct TitleCase {
-    unsigned codePage;
-    const char* name;
-    const char* title;
-};
-
-class TitleTest : public CodePageTest<TitleCase> {};
-
-TEST_P(TitleTest, TextBeforeTheLastDot)
-{
-    EXPECT_STREQ(GetParam().title, TitleOfFileName(GetParam().name).GetString());
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, TitleTest,
-                         testing::Values(TitleCase{932, "report.final.doc", "report.final"},
-                                         TitleCase{932, "readme", "readme"},
-                                         TitleCase{932, ".hidden", ""},
-                                         TitleCase{932, "a.", "a"},
-                                         TitleCase{932, "\x95\x2E.txt", "\x95\x2E"},  // trail byte 0x2E is no dot
-                                         TitleCase{65001, "\x95.txt", "\x95"},        // a stray byte before the dot
-                                         TitleCase{65001, "a\xE3.txt", "a\xE3"},      // a lead byte takes no dot along
-                                         TitleCase{65001, "\xE8\xA1\xA8.\xE8\xA1\xA8", "\xE8\xA1\xA8"}));
 
 struct FitCase {
     unsigned codePage;

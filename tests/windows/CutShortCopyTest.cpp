@@ -1,0 +1,247 @@
+// A copy, and a move across volumes, cut short at each step: by the end of
+// the process (the calls stop there), a read error, another program taking
+// the real name, a source that cannot be deleted. Afterwards the real name
+// holds nothing or a whole copy, the source is whole, and a second drop
+// completes the placement and leaves nothing else behind.
+
+#include "classify/FileOperations.h"
+#include "tests/windows/Support.h"
+
+#include <algorithm>
+
+namespace {
+
+// Thrown where the process would have ended: nothing after it runs.
+struct ProcessEnded {};
+
+enum class Cut { None, BeforeData, MidData, AfterData, RealNameAppears, ReadError, SourceUndeletable };
+
+class CuttingCalls : public FileCalls {
+public:
+    explicit CuttingCalls(Cut cut) : m_cut(cut) {}
+
+    bool CopyData(const CStringW& source, const CStringW& copy) override
+    {
+        m_calls.push_back("copy");
+        std::string bytes = ReadFileBytes(std::wstring(source.GetString()));
+        switch (m_cut) {
+        case Cut::BeforeData:
+            WriteFileBytes(std::wstring(copy.GetString()), "");
+            throw ProcessEnded();
+        case Cut::MidData:
+            WriteFileBytes(std::wstring(copy.GetString()), bytes.substr(0, bytes.size() / 2));
+            throw ProcessEnded();
+        case Cut::ReadError:
+            // As Wine's CopyFileW reports a copy that stopped at a read error.
+            WriteFileBytes(std::wstring(copy.GetString()), bytes.substr(0, bytes.size() / 2));
+            return true;
+        default:
+            if (!FileCalls::CopyData(source, copy))
+                return false;
+            if (m_cut == Cut::AfterData)
+                throw ProcessEnded();
+            return true;
+        }
+    }
+
+    bool Flush(const CStringW& path) override
+    {
+        m_calls.push_back("flush");
+        return FileCalls::Flush(path);
+    }
+
+    bool Rename(const CStringW& from, const CStringW& to) override
+    {
+        m_calls.push_back("rename");
+        if (m_cut == Cut::RealNameAppears)
+            WriteFileBytes(std::wstring(to.GetString()), "another program's");
+        return FileCalls::Rename(from, to);
+    }
+
+    bool Delete(const CStringW& path) override
+    {
+        m_calls.push_back("delete");
+        return !(m_cut == Cut::SourceUndeletable && m_undeletable == path.GetString()) && FileCalls::Delete(path);
+    }
+
+    std::vector<std::string> m_calls;
+    std::wstring m_undeletable;
+
+private:
+    Cut m_cut;
+};
+
+class CallsInPlace {
+public:
+    explicit CallsInPlace(FileCalls* calls) { SetFileCalls(calls); }
+    ~CallsInPlace() { SetFileCalls(nullptr); }
+    CallsInPlace(const CallsInPlace&) = delete;
+    CallsInPlace& operator=(const CallsInPlace&) = delete;
+};
+
+struct CutCase {
+    const char* what;
+    Cut cut;
+    bool crossVolumeMove;
+    bool realNameTaken;  // another program's file stands there afterwards
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.what; }
+
+// On a tmpfs folder (Z:\dev\shm), another volume than the prefix's C:.
+class CutShortCopyTest : public SortingTest, public testing::WithParamInterface<CutCase> {
+protected:
+    void SetUp() override
+    {
+        SortingTest::SetUp();
+        if (GetParam().crossVolumeMove) {
+            wchar_t name[32];
+            swprintf(name, 32, L"fenlow-%lu", ::GetCurrentProcessId());
+            m_sourceFolder = std::wstring(L"Z:\\dev\\shm\\") + name;
+            if (!::CreateDirectoryW(m_sourceFolder.c_str(), nullptr))
+                GTEST_SKIP() << "no folder on another volume (Z:\\dev\\shm)";
+        } else {
+            m_sourceFolder = Wide(m_sources);
+        }
+    }
+
+    void TearDown() override
+    {
+        if (GetParam().crossVolumeMove)
+            RemoveTree(std::string(m_sourceFolder.begin(), m_sourceFolder.end()));  // ASCII
+        SortingTest::TearDown();
+    }
+
+    int Place(const std::wstring& source)
+    {
+        return CClassDlg::Classify(source.c_str(), "docs", m_classFolder.c_str());
+    }
+
+    std::wstring m_sourceFolder;
+    std::wstring m_destination = Wide(m_classFolder) + L"\\docs";
+};
+
+std::string Bytes(size_t size)
+{
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>('a' + i % 26);
+    return bytes;
+}
+
+TEST_P(CutShortCopyTest, LeavesNoPartUnderTheRealNameAndASecondDropCompletes)
+{
+    const CutCase& c = GetParam();
+    SetSetting("ClassType", c.crossVolumeMove ? 2 : 1);
+    std::wstring source = m_sourceFolder + L"\\movie \u00e9.bin";
+    std::string content = Bytes(64 * 1024);
+    WriteFileBytes(source, content);
+    std::wstring real = m_destination + L"\\movie \u00e9.bin";
+
+    {
+        CuttingCalls calls(c.cut);
+        calls.m_undeletable = source;
+        CallsInPlace inPlace(&calls);
+        try {
+            EXPECT_EQ(0, Place(source));
+        } catch (const ProcessEnded&) {
+        }
+    }
+
+    EXPECT_EQ(content, ReadFileBytes(source));
+    if (c.realNameTaken) {
+        EXPECT_EQ("another program's", ReadFileBytes(real));
+        EXPECT_EQ(std::vector<std::wstring>{L"movie \u00e9.bin"}, FolderEntries(m_destination));
+        return;
+    }
+    EXPECT_FALSE(PathExists(real));
+
+    EXPECT_EQ(1, Place(source));
+    EXPECT_EQ(std::vector<std::wstring>{L"movie \u00e9.bin"}, FolderEntries(m_destination));
+    EXPECT_EQ(content, ReadFileBytes(real));
+    EXPECT_EQ(!c.crossVolumeMove, PathExists(source));
+}
+
+const CutCase kCuts[] = {
+    {"CopyEndedBeforeTheData", Cut::BeforeData, false, false},
+    {"CopyEndedInTheMiddle", Cut::MidData, false, false},
+    {"CopyEndedBeforeTheRename", Cut::AfterData, false, false},
+    {"CopyMeetsTheRealNameAtTheRename", Cut::RealNameAppears, false, true},
+    {"CopyStoppedByAReadError", Cut::ReadError, false, false},
+    {"MoveEndedBeforeTheData", Cut::BeforeData, true, false},
+    {"MoveEndedInTheMiddle", Cut::MidData, true, false},
+    {"MoveEndedBeforeTheRename", Cut::AfterData, true, false},
+    {"MoveMeetsTheRealNameAtTheRename", Cut::RealNameAppears, true, true},
+    {"MoveStoppedByAReadError", Cut::ReadError, true, false},
+    {"MoveWithASourceThatCannotBeDeleted", Cut::SourceUndeletable, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, CutShortCopyTest, testing::ValuesIn(kCuts),
+                         [](const testing::TestParamInfo<CutCase>& info) { return info.param.what; });
+
+// CopyFile gives the copy the source's read-only attribute; a leftover of
+// it still goes on the next drop.
+TEST_F(SortingTest, AReadOnlyLeftoverGoesOnTheNextCopy)
+{
+    SetSetting("ClassType", 1);
+    std::wstring source = Wide(m_sources) + L"\\kept.txt";
+    WriteFileBytes(source, "kept");
+    ::SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_READONLY);
+    std::wstring destination = Wide(m_classFolder) + L"\\docs";
+    {
+        CuttingCalls calls(Cut::AfterData);
+        CallsInPlace inPlace(&calls);
+        EXPECT_THROW(CClassDlg::Classify(source.c_str(), "docs", m_classFolder.c_str()), ProcessEnded);
+    }
+    EXPECT_EQ(std::vector<std::wstring>{L"kept.txt.fenlow-incomplete"}, FolderEntries(destination));
+
+    EXPECT_EQ(1, CClassDlg::Classify(source.c_str(), "docs", m_classFolder.c_str()));
+    EXPECT_EQ(std::vector<std::wstring>{L"kept.txt"}, FolderEntries(destination));
+    ::SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::SetFileAttributesW((destination + L"\\kept.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A copy of 64 MB or more reaches the disk before it takes the real name; a
+// smaller one goes without the flush.
+TEST_F(SortingTest, ALargeCopyIsFlushedBeforeTheRename)
+{
+    SetSetting("ClassType", 1);
+    struct {
+        const wchar_t* name;
+        size_t size;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {L"small.bin", 1024, {"copy", "rename"}},
+        {L"20 MB.bin", 20 * 1024 * 1024, {"copy", "rename"}},
+        {L"64 MB.bin", 64 * 1024 * 1024, {"copy", "flush", "rename"}},
+    };
+    for (const auto& c : cases) {
+        std::wstring source = Wide(m_sources) + L"\\" + c.name;
+        WriteFileBytes(source, Bytes(c.size));
+        CuttingCalls recording(Cut::None);
+        CallsInPlace inPlace(&recording);
+        EXPECT_EQ(1, CClassDlg::Classify(source.c_str(), "docs", m_classFolder.c_str()));
+        EXPECT_EQ(c.calls, recording.m_calls);
+        ::DeleteFileW(source.c_str());
+        ::DeleteFileW((Wide(m_classFolder) + L"\\docs\\" + c.name).c_str());
+    }
+}
+
+TEST(TemporaryName, BesideTheTargetOrShortWhereItWouldNotFit)
+{
+    EXPECT_STREQ(L"C:\\a\\movie.bin.fenlow-incomplete", TemporaryNameOf(L"C:\\a\\movie.bin"));
+    // Past 255 units in its folder, or past the path limit: a short name
+    // made from the real one.
+    CStringW longName = CStringW(L"C:\\a\\") + std::wstring(250, L'n').c_str();
+    CStringW shortened = TemporaryNameOf(longName);
+    EXPECT_EQ(0, wcsncmp(L"C:\\a\\fenlow-", shortened, 12)) << shortened.GetLength();
+    EXPECT_EQ(31, shortened.GetLength());
+    EXPECT_STRNE(shortened, TemporaryNameOf(CStringW(L"C:\\a\\") + std::wstring(251, L'n').c_str()));
+    CStringW deep = CStringW(L"C:\\") + std::wstring(200, L'd').c_str() + L"\\" + std::wstring(50, L'n').c_str();
+    EXPECT_EQ(0, wcsncmp((CStringW(L"C:\\") + std::wstring(200, L'd').c_str() + L"\\fenlow-").GetString(),
+                         TemporaryNameOf(deep), 211));
+    CStringW deeper = CStringW(L"C:\\") + std::wstring(240, L'd').c_str() + L"\\" + std::wstring(10, L'n').c_str();
+    EXPECT_STREQ(L"", TemporaryNameOf(deeper));  // no room even for that
+}
+
+}  // namespace

@@ -318,12 +318,6 @@ bool Fenlow::EndSession(UINT flags) const
     return allAgreed;
 }
 
-void Fenlow::Terminate()
-{
-    ::TerminateProcess(m_process.hProcess, 1);
-    ::WaitForSingleObject(m_process.hProcess, 10000);
-}
-
 POINT CentreOf(HWND window)
 {
     RECT rect;

@@ -65,7 +65,8 @@ public:
     HWND Main() const { return m_main; }
     bool Running() const;
     bool WaitForExit(DWORD* exitCode, int milliseconds = 10000);
-    // Ends the process at once, as a crash or "Close the program" would.
+    // Ends the process at once, as a crash or "Close the program" would, or
+    // as Windows does once the session's end is through.
     void Terminate();
 
     // Visible top-level windows of the process with this caption.
@@ -85,8 +86,6 @@ public:
     // to every top-level window of the process, hidden ones too. True when
     // every window answered the query and none refused it.
     bool EndSession(UINT flags) const;
-    // Ends the process as Windows does once the session's end is through.
-    void Terminate();
 
 private:
     PROCESS_INFORMATION m_process;

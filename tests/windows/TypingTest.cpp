@@ -255,7 +255,8 @@ TEST_F(TypingTest, TypingInAClassWindowWhileTheOptionDialogIsOpen)
 }
 
 struct BoxKeyCase {
-    const char* key;
+    const char* opener;  // what shows the box
+    const char* key;     // what ends it
     WORD virtualKey;
 };
 
@@ -271,13 +272,12 @@ void CALLBACK GiveUpOnTheBox(HWND box, UINT, UINT_PTR id, DWORD)
 
 class TypingUnderABoxTest : public TypingTest, public testing::WithParamInterface<BoxKeyCase> {};
 
-// A drop refused by class window 2 shows a box, whose loop is the system's:
-// class window 1 takes typing meanwhile, and the box still ends with its
-// own keys.
+// A message box runs the system's loop: class window 1 takes typing
+// meanwhile, and the box still ends with its own keys. The box comes from
+// a drop refused by class window 2, or from inside the key handling itself:
+// Esc in the main window, whose auto save fails.
 TEST_P(TypingUnderABoxTest, ClassWindowTakesTypingAndTheBoxEndsWithItsKey)
 {
-    Main().ShowClassWindow(2, SW_SHOW);
-    SetItemText(ClassWindow(2), IDC_CLASS_NAME, "");
     g_boxGivenUp = false;
     ActivationWatcher box("#32770", [&](HWND window) {
         PostCharacters(m_nameField, kMixed);
@@ -286,7 +286,18 @@ TEST_P(TypingUnderABoxTest, ClassWindowTakesTypingAndTheBoxEndsWithItsKey)
         ::PostMessageW(focus, WM_KEYUP, GetParam().virtualKey, 0xC0000001);
         ::SetTimer(window, 0x61F, 3000, GiveUpOnTheBox);
     });
-    ::SendMessageW(ClassWindow(2), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({m_sources + "\\plain.txt"})), 0);
+    if (std::string(GetParam().opener) == "refused drop") {
+        Main().ShowClassWindow(2, SW_SHOW);
+        SetItemText(ClassWindow(2), IDC_CLASS_NAME, "");
+        ::SendMessageW(ClassWindow(2), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({m_sources + "\\plain.txt"})),
+                       0);
+    } else {
+        SetSetting("AutoSave", 1);
+        ::CreateDirectoryA((m_startDir / "tova.cls").c_str(), nullptr);  // the save cannot write there
+        ::PostMessageW(MainItem(IDC_CLASS_BUTTON1), WM_KEYDOWN, VK_ESCAPE, 1);
+        PumpPending();
+        EXPECT_TRUE(::IsWindow(MainWindow()));  // the failed save keeps the program open
+    }
     EXPECT_TRUE(box.Fired());
     EXPECT_FALSE(g_boxGivenUp) << GetParam().key << " did not end the box";
     PumpPending();
@@ -294,7 +305,16 @@ TEST_P(TypingUnderABoxTest, ClassWindowTakesTypingAndTheBoxEndsWithItsKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypingUnderABoxTest,
-                         testing::Values(BoxKeyCase{"Enter", VK_RETURN}, BoxKeyCase{"Esc", VK_ESCAPE}),
-                         [](const testing::TestParamInfo<BoxKeyCase>& info) { return std::string(info.param.key); });
+                         testing::Values(BoxKeyCase{"refused drop", "Enter", VK_RETURN},
+                                         BoxKeyCase{"refused drop", "Esc", VK_ESCAPE},
+                                         BoxKeyCase{"failing auto save", "Enter", VK_RETURN},
+                                         BoxKeyCase{"failing auto save", "Esc", VK_ESCAPE}),
+                         [](const testing::TestParamInfo<BoxKeyCase>& info) {
+                             std::string name = std::string(info.param.opener) + "_" + info.param.key;
+                             for (char& ch : name)
+                                 if (ch == ' ')
+                                     ch = '_';
+                             return name;
+                         });
 
 }  // namespace

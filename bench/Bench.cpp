@@ -564,8 +564,8 @@ bool RunInProcess(const std::string& root)
     RunDrop(root, 1000, 5);
     ::DestroyWindow(AfxGetMainWnd()->m_hWnd);
     MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        ::DispatchMessageA(&msg);
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageW(&msg);
     ::SetCurrentDirectoryA(root.c_str());
     return true;
 }

@@ -1,6 +1,9 @@
 #include "DataExchange.h"
 
+#include "ExactText.h"
 #include "Wnd.h"
+
+#include <vector>
 
 namespace {
 
@@ -20,11 +23,13 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 {
     HWND control = pDX->Control(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        int length = ::GetWindowTextLengthA(control);
-        CString text;
-        ::GetWindowTextA(control, text.GetBuffer(length), length + 1);
-        text.ReleaseBuffer();
-        value = text;
+        // The field holds what was typed, in UTF-16. Text the code page
+        // cannot hold exactly is taken in as no text: its best-fit spelling
+        // ("Cafe" for "Café") would name a folder nobody typed.
+        std::vector<wchar_t> text(static_cast<size_t>(::GetWindowTextLengthW(control)) + 1);
+        text[::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))] = L'\0';
+        if (!AnsiFromWideExact(text.data(), &value))
+            value.Empty();
     } else {
         ::SetWindowTextA(control, value);
     }

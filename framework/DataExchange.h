@@ -16,6 +16,7 @@ public:
     BOOL m_bSaveAndValidate;  // TRUE: from the controls into the members
 };
 
+// From the control: empty when the code page cannot hold its text exactly.
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 // To the control, a value outside 0 to 2 is first replaced by 0 in the member.
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value);

@@ -5,6 +5,20 @@
 #include "Placement.h"
 #include "WinApp.h"
 
+namespace {
+
+// Marks the program's dialogs for look-ups from outside their procedure.
+// The dialog procedure's address is no mark: asked for in the other form
+// than it was set in, the system hands back a handle standing for it.
+const wchar_t kBoundObject[] = L"CDialog object";
+
+}  // namespace
+
+CDialog* CDialog::FromBoundHandle(HWND hWnd)
+{
+    return static_cast<CDialog*>(::GetPropW(hWnd, kBoundObject));
+}
+
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate),
       m_pParentWnd(pParentWnd),
@@ -19,12 +33,9 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     if (message == WM_INITDIALOG) {
         if (::GetWindowLongA(m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)
             LetDropsThroughPrivilegeIsolation(m_hWnd);
-        DialogTemplateHeader header;
-        bool fromTemplate = ReadDialogTemplateHeader(AfxGetApp()->m_hInstance, m_nIDTemplate, &header);
-        if (fromTemplate)
-            TakeCaptionFromTemplate(header);
         *pResult = OnInitDialog();
-        if (fromTemplate)
+        DialogTemplateHeader header;
+        if (ReadDialogTemplateHeader(AfxGetApp()->m_hInstance, m_nIDTemplate, &header))
             CenterOverOwnerWhenUnplaced(header);
         return TRUE;
     }
@@ -51,7 +62,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     m_pParentWnd = pParentWnd;
     CWinApp* app = AfxGetApp();
     app->m_pWndInit = this;
-    HWND hWnd = ::CreateDialogParamA(app->m_hInstance, MAKEINTRESOURCEA(nIDTemplate), OwnerWindow(), DialogProc, 0);
+    HWND hWnd = ::CreateDialogParamW(app->m_hInstance, MAKEINTRESOURCEW(nIDTemplate), OwnerWindow(), DialogProc, 0);
     app->m_pWndInit = nullptr;
     return hWnd != nullptr;
 }
@@ -68,7 +79,7 @@ INT_PTR CDialog::DoModal()
     m_bEndModal = false;
     m_nModalResult = -1;
     app->m_pWndInit = this;
-    HWND hWnd = ::CreateDialogParamA(app->m_hInstance, MAKEINTRESOURCEA(m_nIDTemplate), owner, DialogProc, 0);
+    HWND hWnd = ::CreateDialogParamW(app->m_hInstance, MAKEINTRESOURCEW(m_nIDTemplate), owner, DialogProc, 0);
     app->m_pWndInit = nullptr;
     if (hWnd != nullptr) {
         if (!m_bEndModal)
@@ -130,27 +141,8 @@ void CDialog::OnCancel()
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST)
-        return ::IsDialogMessageA(m_hWnd, pMsg);
+        return AfxGetApp()->WalkDialogMessage(m_hWnd, pMsg);
     return FALSE;
-}
-
-// The dialog manager hands an ANSI dialog its caption through the code page,
-// which turns every character the code page lacks into a question mark; the
-// template holds it in UTF-16, and the default procedure's Unicode side
-// stores that as it is. Text messages to an ANSI window procedure go through
-// the code page too, so a standard dialog still running its class procedure
-// gets that procedure's Unicode form, and the caption reads back as stored.
-// The dialog procedure is not the window procedure: it stays ANSI.
-void CDialog::TakeCaptionFromTemplate(const DialogTemplateHeader& header)
-{
-    ULONG_PTR dialogAtom = reinterpret_cast<ULONG_PTR>(WC_DIALOG);
-    ULONG_PTR windowProc = static_cast<ULONG_PTR>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC));
-    ULONG_PTR classProc = static_cast<ULONG_PTR>(::GetClassLongPtrA(m_hWnd, GCLP_WNDPROC));
-    if (::GetClassLongW(m_hWnd, GCW_ATOM) == dialogAtom && windowProc == classProc)
-        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(::DefDlgProcW));
-
-    if (header.caption[0] != L'\0')
-        ::DefWindowProcW(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(header.caption));
 }
 
 void CDialog::CenterOverOwnerWhenUnplaced(const DialogTemplateHeader& header)
@@ -180,8 +172,10 @@ LRESULT CDialog::DefWindowProcNow(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // DefDlgProc calls the dialog procedure first; that one call is skipped
     // so the default handling runs now, inside the handler that asked for it.
+    // The message is in the window's own form, as the dialog procedure got it.
     m_bSkipNextDialogProc = true;
-    LRESULT result = ::DefDlgProcA(m_hWnd, message, wParam, lParam);
+    LRESULT result = ::IsWindowUnicode(m_hWnd) ? ::DefDlgProcW(m_hWnd, message, wParam, lParam)
+                                               : ::DefDlgProcA(m_hWnd, message, wParam, lParam);
     m_bSkipNextDialogProc = false;
     return result;
 }
@@ -209,7 +203,7 @@ bool CDialog::ReturnsValueDirectly(UINT message)
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    CDialog* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(hWnd, DWLP_USER));
+    CDialog* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(hWnd, DWLP_USER));
     if (dialog == nullptr) {
         // The first message binds the object waiting in the creation slot.
         CWinApp* app = AfxGetApp();
@@ -218,7 +212,8 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
         dialog = static_cast<CDialog*>(app->m_pWndInit);
         app->m_pWndInit = nullptr;
         dialog->m_hWnd = hWnd;
-        ::SetWindowLongPtrA(hWnd, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
+        ::SetWindowLongPtrW(hWnd, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
+        ::SetPropW(hWnd, kBoundObject, dialog);
     }
     if (dialog->m_bSkipNextDialogProc) {
         dialog->m_bSkipNextDialogProc = false;
@@ -232,7 +227,8 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
         if (!CallGuarded([&] { handled = dialog->Dispatch(message, wParam, lParam, &result); }))
             handled = TRUE;  // reported: the message counts as done
         if (message == WM_NCDESTROY) {
-            ::SetWindowLongPtrA(hWnd, DWLP_USER, 0);
+            ::SetWindowLongPtrW(hWnd, DWLP_USER, 0);
+            ::RemovePropW(hWnd, kBoundObject);
             if (dialog->m_bModal)
                 dialog->m_bEndModal = true;
             dialog->OnWindowGone();
@@ -243,6 +239,6 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
         return FALSE;
     if (ReturnsValueDirectly(message))
         return static_cast<INT_PTR>(result);
-    ::SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, result);
+    ::SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, result);
     return TRUE;
 }

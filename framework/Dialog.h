@@ -25,7 +25,12 @@ public:
 
     UINT GetTemplateId() const { return m_nIDTemplate; }
 
+    // Made and served in UTF-16, so the templates' texts arrive exactly and
+    // the controls hold whatever the user types; the program's strings stay
+    // ANSI, converted where they meet a window (data exchange).
     static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
+    // The object bound to one of the program's dialogs, or null.
+    static CDialog* FromBoundHandle(HWND hWnd);
 
 protected:
     virtual BOOL OnInitDialog();
@@ -39,7 +44,6 @@ protected:
 
 private:
     HWND OwnerWindow() const;
-    void TakeCaptionFromTemplate(const DialogTemplateHeader& header);
     void CenterOverOwnerWhenUnplaced(const DialogTemplateHeader& header);
     static bool ReturnsValueDirectly(UINT message);
 

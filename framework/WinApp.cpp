@@ -17,7 +17,7 @@ CWinApp::CWinApp()
       m_nExitCode(0),
       m_bComStarted(false),
       m_hMessageFilter(nullptr),
-      m_pTranslating(nullptr)
+      m_pOwnFilterCall(nullptr)
 {
     s_pApp = this;
 }
@@ -31,7 +31,7 @@ CWinApp::~CWinApp()
 int CWinApp::Run()
 {
     MSG msg = {};
-    while (::GetMessageA(&msg, nullptr, 0, 0) > 0)
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0)
         PumpMessage(&msg);
     m_nExitCode = msg.message == WM_QUIT ? static_cast<int>(msg.wParam) : 0;
     return ExitInstance();
@@ -42,24 +42,23 @@ void CWinApp::PumpMessage(MSG* pMsg)
     // The walk calls the windows' own PreTranslateMessage, and the dialog
     // manager may dispatch from inside it (Esc becomes a cancel command).
     CFinishQueue::Dispatch dispatch(m_finishQueue);
-    if (!TranslateForWindows(pMsg)) {
+    if (!PreTranslateMessage(pMsg)) {
         ::TranslateMessage(pMsg);
-        ::DispatchMessageA(pMsg);
+        ::DispatchMessageW(pMsg);
     }
 }
 
-BOOL CWinApp::TranslateForWindows(MSG* pMsg)
+BOOL CWinApp::WalkDialogMessage(HWND hDialog, MSG* pMsg)
 {
-    const MSG* outer = m_pTranslating;
-    m_pTranslating = pMsg;
-    BOOL handled = PreTranslateMessage(pMsg);
-    m_pTranslating = outer;
+    m_pOwnFilterCall = pMsg;
+    BOOL handled = ::IsDialogMessageW(hDialog, pMsg);
+    m_pOwnFilterCall = nullptr;
     return handled;
 }
 
 void CWinApp::HookSystemModalLoops()
 {
-    m_hMessageFilter = ::SetWindowsHookExA(WH_MSGFILTER, MessageFilterProc, nullptr, ::GetCurrentThreadId());
+    m_hMessageFilter = ::SetWindowsHookExW(WH_MSGFILTER, MessageFilterProc, nullptr, ::GetCurrentThreadId());
 }
 
 void CWinApp::UnhookSystemModalLoops()
@@ -71,10 +70,13 @@ void CWinApp::UnhookSystemModalLoops()
 
 namespace {
 
-bool SameMessage(const MSG* one, const MSG* other)
+// The filter may get a copy of the message, converted between the ANSI and
+// UTF-16 forms: a character in wParam, or text that lParam points to, can
+// differ. What no conversion touches tells the message.
+bool SameMessage(const MSG& one, const MSG& other)
 {
-    return one != nullptr && one->hwnd == other->hwnd && one->message == other->message &&
-           one->wParam == other->wParam && one->lParam == other->lParam;
+    return one.hwnd == other.hwnd && one.message == other.message && one.time == other.time &&
+           one.pt.x == other.pt.x && one.pt.y == other.pt.y;
 }
 
 }  // namespace
@@ -83,15 +85,23 @@ LRESULT CALLBACK CWinApp::MessageFilterProc(int code, WPARAM wParam, LPARAM lPar
 {
     CWinApp* app = AfxGetApp();
     MSG* msg = reinterpret_cast<MSG*>(lParam);
-    // Only messages to the program's own windows, and not the one the walk
-    // is on already; the modal window's own messages stay its loop's.
-    if ((code == MSGF_DIALOGBOX || code == MSGF_MESSAGEBOX) && msg != nullptr &&
-        !SameMessage(app->m_pTranslating, msg) && CWnd::FromHandlePermanent(::GetAncestor(msg->hwnd, GA_ROOT)) != nullptr) {
-        CFinishQueue::Dispatch dispatch(app->m_finishQueue);
-        BOOL handled = FALSE;
-        CallGuarded([&] { handled = app->TranslateForWindows(msg); });
-        if (handled)
-            return TRUE;
+    if (code >= 0 && msg != nullptr) {
+        // Only the first call after the walk gave IsDialogMessageW a message
+        // can be that message coming back: anything the dialog manager then
+        // dispatches, and every modal loop it starts, comes later.
+        const MSG* own = app->m_pOwnFilterCall;
+        app->m_pOwnFilterCall = nullptr;
+        bool walkedAlready = own != nullptr && SameMessage(*own, *msg);
+        // Only messages to the program's own windows; the modal window's own
+        // messages stay its loop's.
+        if (!walkedAlready && (code == MSGF_DIALOGBOX || code == MSGF_MESSAGEBOX) &&
+            CWnd::FromHandlePermanent(::GetAncestor(msg->hwnd, GA_ROOT)) != nullptr) {
+            CFinishQueue::Dispatch dispatch(app->m_finishQueue);
+            BOOL handled = FALSE;
+            CallGuarded([&] { handled = app->PreTranslateMessage(msg); });
+            if (handled)
+                return TRUE;
+        }
     }
     return ::CallNextHookEx(app->m_hMessageFilter, code, wParam, lParam);
 }
@@ -120,7 +130,7 @@ void CWinApp::RunModalLoop(const bool* pEnd)
 {
     MSG msg;
     while (!*pEnd) {
-        BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+        BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             return;

@@ -23,6 +23,9 @@ public:
     virtual int Run();
 
     // One message from the loop: the PreTranslateMessage walk, then dispatch.
+    // The loop gets, tests and dispatches in UTF-16; the system converts each
+    // message for the window it reaches, and a character typed as one key
+    // arrives whole, not as bytes of the code page.
     void PumpMessage(MSG* pMsg);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // The walk also runs inside the system's modal loops (a message box, the
@@ -33,6 +36,10 @@ public:
     // Runs the loop until *pEnd becomes true or the quit message arrives
     // (which is posted again for the outer loop).
     void RunModalLoop(const bool* pEnd);
+    // IsDialogMessageW for the walk. The dialog manager hands the message to
+    // the thread's filter before anything else; that call is the walk's own,
+    // and the filter lets it pass rather than walk the message again.
+    BOOL WalkDialogMessage(HWND hDialog, MSG* pMsg);
 
     // Settings under HKEY_CURRENT_USER\Software\<registry key>\<profile>\<section>.
     void SetRegistryKey(const char* key);
@@ -59,12 +66,11 @@ public:
 
 private:
     static LRESULT CALLBACK MessageFilterProc(int code, WPARAM wParam, LPARAM lParam);
-    BOOL TranslateForWindows(MSG* pMsg);
 
     HHOOK m_hMessageFilter;
-    // The message the walk is on: the dialog manager hands it to the hook
-    // again from inside the walk.
-    const MSG* m_pTranslating;
+    // The message the walk has just given IsDialogMessageW, until the filter
+    // is first called.
+    const MSG* m_pOwnFilterCall;
 };
 
 // Start-up before InitInstance: instance, help path, the first application

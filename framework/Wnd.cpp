@@ -43,9 +43,7 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
         return nullptr;
     if (CWnd* control = FromChildHandle(hWnd))
         return control;
-    if (reinterpret_cast<DLGPROC>(::GetWindowLongPtrA(hWnd, DWLP_DLGPROC)) == CDialog::DialogProc)
-        return reinterpret_cast<CWnd*>(::GetWindowLongPtrA(hWnd, DWLP_USER));
-    return nullptr;
+    return CDialog::FromBoundHandle(hWnd);
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd)

@@ -1,6 +1,7 @@
 #pragma once
 // CWnd: a C++ object bound to one window from the window's first message to
-// WM_NCDESTROY. Dialogs keep the object in DWLP_USER; controls attached to an
+// WM_NCDESTROY. Dialogs keep the object in DWLP_USER and in a window
+// property that marks them as the program's; controls attached to an
 // existing window keep it in their subclass reference data.
 
 #include "AfxString.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -58,6 +59,46 @@ protected:
         WaitFor([&] { return ::SendDlgItemMessageA(option, radioId, BM_GETCHECK, 0, 0) == BST_CHECKED; });
         fenlow.Click(option, IDOK);
         ASSERT_TRUE(WaitFor([&] { return !::IsWindow(option); })) << Describe(option);
+    }
+
+    // Types into the window's Name field, which has the focus, one X key per
+    // character. A character the keyboard map lacks first gets a letter key
+    // of its own that the text does not use: left to itself, xdotool puts
+    // it on a spare key code for that one key press and takes it off again
+    // at once, and in trials here Wine now and then missed such keys.
+    void TypeOnTheKeyboard(HWND window, const std::wstring& text)
+    {
+        const char* letterKeys[] = {"AD01", "AD02", "AD03", "AD04", "AD06", "AD07", "AD08"};  // q w e r y u i
+        std::string original = UnixPath(m_files / "original.xkb");
+        std::string keyMap = UnixPath(m_files / "keys.xkb");
+        std::string command = "xkbcomp -xkb $DISPLAY " + original + " && cp " + original + " " + keyMap;
+        size_t used = 0;
+        for (wchar_t ch : text) {
+            if (ch < 0x80)
+                continue;
+            ASSERT_LT(used, sizeof letterKeys / sizeof letterKeys[0]);
+            std::string key = letterKeys[used++];
+            std::string keysym = "U" + ToHex(ch);
+            command += " && sed -i '/key <" + key + "> {/,/};/ s/symbols.Group1.= .*/symbols[Group1]= [ " + keysym +
+                       ", " + keysym + " ]/' " + keyMap;
+        }
+        command += " && xkbcomp " + keyMap + " $DISPLAY && sleep 1";
+        ASSERT_TRUE(RunUnix(command));
+
+        char utf8[256] = "";
+        ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
+        std::string textFile = m_files / "typed.txt";
+        WriteText(textFile, utf8);  // read by xdotool past any code page
+        ASSERT_TRUE(RunUnix("xdotool type --delay 100 --file " + UnixPath(textFile)));
+        EXPECT_TRUE(WaitFor([&] { return ItemTextOf(window, 1003) == text; })) << Describe(window);
+        EXPECT_TRUE(RunUnix("xkbcomp " + original + " $DISPLAY"));  // the later journeys' keys as they were
+    }
+
+    static std::string ToHex(wchar_t ch)
+    {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(ch));
+        return hex;
     }
 
     ScratchDir m_start;
@@ -280,6 +321,57 @@ TEST_F(Journey, ACopyEndedMidwayLeavesNoPartAndTheNextDropCompletesIt)
     EXPECT_TRUE(ReadText(real) == content) << "the copy is not whole";
     ::DeleteFileA(real.c_str());
     ::DeleteFileA(Sources("big.bin").c_str());
+}
+
+// A class name typed for real on the X keyboard, one key per character,
+// through Wine's keyboard driver: Japanese under code page 932, the euro
+// sign under 1252. The class folder gets exactly that name.
+struct KeyboardName {
+    UINT codePage;
+    const wchar_t* name;
+};
+
+const KeyboardName kKeyboardNames[] = {{932, L"ｿｰﾄ済み"}, {1252, L"Costs €"}};
+
+TEST_F(Journey, AClassNameTypedOnTheKeyboardNamesTheClassFolder)
+{
+    const KeyboardName* typed = nullptr;
+    for (const KeyboardName& row : kKeyboardNames)
+        if (row.codePage == ::GetACP())
+            typed = &row;
+    if (typed == nullptr)
+        GTEST_SKIP() << "types a name for code page 932 or 1252; this is " << ::GetACP();
+
+    Fenlow fenlow(m_start.Path());
+    ASSERT_NE(nullptr, fenlow.Main());
+    SetBaseFolder(fenlow);
+    HWND classWindow = fenlow.OpenClass(1);
+    ASSERT_NE(nullptr, classWindow);
+
+    // A click into the Name field, until the field has the keyboard focus.
+    HWND nameField = ::GetDlgItem(classWindow, 1003);
+    POINT field = CentreOf(nameField);
+    GUITHREADINFO focus = {sizeof focus};
+    DWORD thread = ::GetWindowThreadProcessId(classWindow, nullptr);
+    for (int attempt = 0; attempt < 3 && !(::GetGUIThreadInfo(thread, &focus) && focus.hwndFocus == nameField);
+         ++attempt) {
+        ASSERT_TRUE(RunUnix("xdotool mousemove " + std::to_string(field.x) + " " + std::to_string(field.y) +
+                            " click 1 sleep 0.5"));
+    }
+    ASSERT_EQ(nameField, focus.hwndFocus) << Describe(classWindow);
+    TypeOnTheKeyboard(classWindow, typed->name);
+    if (HasFatalFailure())
+        return;
+
+    // A drag begun at once after the last key was lost now and then in
+    // trials here.
+    ::Sleep(1000);
+    ASSERT_TRUE(DragFiles({Sources("one.txt")}, CentreOf(classWindow)));
+    std::wstring classFolder = Wide(Sorted()) + L"\\" + typed->name;
+    EXPECT_TRUE(WaitFor([&] { return Entries(classFolder) == std::vector<std::wstring>{L"one.lnk"}; }))
+        << Describe(classWindow);
+    // No folder of another spelling beside it.
+    EXPECT_EQ(std::vector<std::wstring>{typed->name}, Entries(Wide(Sorted())));
 }
 
 TEST_F(Journey, SaveLeaveStartAgainAndLoad)

@@ -30,6 +30,79 @@ protected:
     void PostNcDestroy() override { ++m_nPostNcDestroy; }
 };
 
+// Passes WM_SETTEXT on to the platform's default processing from a handler.
+class DefaultTextDialog : public CDialog {
+public:
+    DefaultTextDialog() : CDialog(IDD_CLASS) {}
+    int m_nSetText = 0;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(DefaultTextDialog, CDialog)
+    if (message == WM_SETTEXT) {
+        ++m_nSetText;
+        *pResult = Default();
+        return TRUE;
+    }
+END_MESSAGE_MAP()
+
+// The message reaches the handler in the window's own form, and Default
+// hands it on in that form: text of any script is stored as it was sent.
+TEST_F(ProgramTest, DefaultProcessingTakesTheMessageInTheWindowsOwnForm)
+{
+    DefaultTextDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_CLASS));
+    for (const wchar_t* text : {L"ｱ表€é归 ∞", L"plain"}) {
+        ::SetWindowTextW(dialog.m_hWnd, text);
+        wchar_t stored[64] = L"";
+        ::GetWindowTextW(dialog.m_hWnd, stored, 64);
+        EXPECT_STREQ(text, stored);
+    }
+    ::SetWindowTextA(dialog.m_hWnd, "abc");
+    wchar_t stored[64] = L"";
+    ::GetWindowTextW(dialog.m_hWnd, stored, 64);
+    EXPECT_STREQ(L"abc", stored);
+    EXPECT_EQ(3, dialog.m_nSetText);
+    ::DestroyWindow(dialog.m_hWnd);
+}
+
+INT_PTR CALLBACK ForeignDialogProc(HWND, UINT message, WPARAM, LPARAM)
+{
+    return message == WM_INITDIALOG;
+}
+
+// The key-handling walk, the message filter and reflection find the
+// program's dialogs by their windows, modeless and modal alike; a dialog of
+// the same template that is not the program's is not taken for one.
+TEST_F(ProgramTest, EveryDialogIsKnownByItsWindowAndNoOtherIs)
+{
+    EXPECT_EQ(AfxGetMainWnd(), CWnd::FromHandlePermanent(MainWindow()));
+    for (int number = 1; number <= kClassCount; ++number)
+        EXPECT_EQ(&Main().ClassWindow(number), CWnd::FromHandlePermanent(ClassWindow(number))) << number;
+
+    CountingDialog modal;
+    CWnd* found = nullptr;
+    RunSoon([&] {
+        found = CWnd::FromHandlePermanent(modal.m_hWnd);
+        ::PostMessageW(modal.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+    });
+    modal.DoModal();
+    EXPECT_EQ(&modal, found);
+
+    for (bool unicode : {true, false}) {
+        HWND foreign = unicode ? ::CreateDialogParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDD_CLASS), nullptr,
+                                                      ForeignDialogProc, 0)
+                               : ::CreateDialogParamA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDD_CLASS), nullptr,
+                                                      ForeignDialogProc, 0);
+        ASSERT_NE(nullptr, foreign);
+        ::SetWindowLongPtrW(foreign, DWLP_USER, reinterpret_cast<LONG_PTR>(AfxGetMainWnd()));
+        EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(foreign)) << (unicode ? "UTF-16" : "ANSI");
+        ::DestroyWindow(foreign);
+    }
+}
+
 struct EndCase {
     const char* how;
     INT_PTR result;

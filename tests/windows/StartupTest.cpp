@@ -102,7 +102,7 @@ TEST_P(LeaveTest, DestroysEverythingAndPostsQuitWithZero)
     MSG msg = {};
     bool quit = false;
     for (int round = 0; round < 100 && !quit; ++round) {
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
                 quit = true;
                 break;

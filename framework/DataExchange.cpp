@@ -1,9 +1,8 @@
 #include "DataExchange.h"
 
 #include "ExactText.h"
+#include "WideString.h"
 #include "Wnd.h"
-
-#include <vector>
 
 namespace {
 
@@ -26,9 +25,10 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
         // The field holds what was typed, in UTF-16. Text the code page
         // cannot hold exactly is taken in as no text: its best-fit spelling
         // ("Cafe" for "Café") would name a folder nobody typed.
-        std::vector<wchar_t> text(static_cast<size_t>(::GetWindowTextLengthW(control)) + 1);
-        text[::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))] = L'\0';
-        if (!AnsiFromWideExact(text.data(), &value))
+        CStringW text;
+        int length = ::GetWindowTextLengthW(control);
+        text.ReleaseBuffer(::GetWindowTextW(control, text.GetBuffer(length), length + 1));
+        if (!AnsiFromWideExact(text, &value))
             value.Empty();
     } else {
         ::SetWindowTextA(control, value);

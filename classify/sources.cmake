@@ -6,4 +6,5 @@ set(CLASSIFY_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Classify.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileOperations.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Shortcut.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/Shortcut.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Wow64.cpp)

@@ -1,5 +1,6 @@
 set(CLASSIFY_PLAIN_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PathChecks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShortcutBytes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShortcutText.cpp)
 set(CLASSIFY_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ClassDlg.cpp

@@ -47,6 +47,10 @@ RedirectionOff::RedirectionOff() : m_pOldValue(nullptr), m_bOff(false)
 
 RedirectionOff::~RedirectionOff()
 {
-    if (m_bOff)
-        Redirection().revert(m_pOldValue);
+    if (!m_bOff)
+        return;
+    // What the operation said stays for its caller to read.
+    DWORD error = ::GetLastError();
+    Redirection().revert(m_pOldValue);
+    ::SetLastError(error);
 }

@@ -106,6 +106,20 @@ protected:
     };
 };
 
+TEST_F(Wow64Test, RedirectionComesBackAsItWasAndLeavesTheLastError)
+{
+    {
+        RedirectionOff outer;
+        {
+            RedirectionOff inner;
+            ::SetLastError(ERROR_FILE_EXISTS);
+        }
+        EXPECT_EQ(static_cast<DWORD>(ERROR_FILE_EXISTS), ::GetLastError());
+        EXPECT_EQ("System32", ReadFileBytes(m_system + L"\\" + kBoth));
+    }
+    EXPECT_EQ("SysWOW64", ReadFileBytes(m_system + L"\\" + kBoth));
+}
+
 TEST_F(Wow64Test, CopyAndMoveActOnTheSystem32FileDropped)
 {
     // What the test stands on: a 32-bit program's view of System32.
@@ -125,6 +139,8 @@ TEST_F(Wow64Test, CopyAndMoveActOnTheSystem32FileDropped)
         EXPECT_EQ(type == 1, ReadUnredirected(m_system + L"\\" + kBoth) == "System32");
         EXPECT_EQ(type == 1, ReadUnredirected(m_system + L"\\" + kOnly) == "System32");
         EXPECT_EQ("SysWOW64", ReadUnredirected(m_wow64 + L"\\" + kBoth));
+        // Redirection is back on: this thread sees the 32-bit view again.
+        EXPECT_EQ("SysWOW64", ReadFileBytes(m_system + L"\\" + kBoth));
         WriteUnredirected(m_system + L"\\" + kBoth, "System32");
         WriteUnredirected(m_system + L"\\" + kOnly, "System32");
     }

@@ -5,6 +5,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <cstdio>
+
 namespace {
 
 const char kNoWow64[] =
@@ -125,25 +127,46 @@ TEST_F(Wow64Test, CopyAndMoveActOnTheSystem32FileDropped)
     // What the test stands on: a 32-bit program's view of System32.
     ASSERT_EQ("SysWOW64", ReadFileBytes(m_system + L"\\" + kBoth));
     ASSERT_FALSE(PathExists(m_system + L"\\" + kOnly));
+    // A tmpfs folder (Z:\dev\shm) is another volume than the prefix's C:.
+    wchar_t otherVolume[64];
+    swprintf(otherVolume, 64, L"Z:\\dev\\shm\\fenlow-wow64-%lu", ::GetCurrentProcessId());
+    bool bOtherVolume = ::CreateDirectoryW(otherVolume, nullptr) != FALSE;
+    struct {
+        const char* what;
+        DWORD type;
+        std::wstring classFolder;
+    } cases[] = {
+        {"Copy", 1, Wide(m_classFolder)},
+        {"Move", 2, Wide(m_classFolder)},
+        {"Move across volumes", 2, otherVolume},
+    };
     OpenDocsClass();
-    for (int type : {1, 2}) {
-        SCOPED_TRACE(type == 1 ? "Copy" : "Move");
-        RemoveTree(m_destination);
-        SetSetting("ClassType", static_cast<DWORD>(type));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.classFolder == otherVolume && !bOtherVolume)
+            continue;
+        Main().ClassWindow(1).SetFolderAndUpdate(std::string(c.classFolder.begin(), c.classFolder.end()).c_str());
+        SetItemText(ClassWindow(1), IDC_CLASS_NAME, "docs");
+        std::wstring destination = c.classFolder + L"\\docs";
+        RemoveTree(destination);
+        SetSetting("ClassType", c.type);
 
         DropOnDocs({m_system + L"\\" + kBoth, m_system + L"\\" + kOnly});
 
-        EXPECT_EQ("System32", ReadFileBytes(m_destination + L"\\" + kBoth));
-        EXPECT_EQ("System32", ReadFileBytes(m_destination + L"\\" + kOnly));
-        EXPECT_EQ((std::vector<std::wstring>{kBoth, kOnly}), FolderEntries(m_destination));
-        EXPECT_EQ(type == 1, ReadUnredirected(m_system + L"\\" + kBoth) == "System32");
-        EXPECT_EQ(type == 1, ReadUnredirected(m_system + L"\\" + kOnly) == "System32");
+        EXPECT_EQ("System32", ReadFileBytes(destination + L"\\" + kBoth));
+        EXPECT_EQ("System32", ReadFileBytes(destination + L"\\" + kOnly));
+        EXPECT_EQ((std::vector<std::wstring>{kBoth, kOnly}), FolderEntries(destination));
+        EXPECT_EQ(c.type == 1, ReadUnredirected(m_system + L"\\" + kBoth) == "System32");
+        EXPECT_EQ(c.type == 1, ReadUnredirected(m_system + L"\\" + kOnly) == "System32");
         EXPECT_EQ("SysWOW64", ReadUnredirected(m_wow64 + L"\\" + kBoth));
         // Redirection is back on: this thread sees the 32-bit view again.
         EXPECT_EQ("SysWOW64", ReadFileBytes(m_system + L"\\" + kBoth));
         WriteUnredirected(m_system + L"\\" + kBoth, "System32");
         WriteUnredirected(m_system + L"\\" + kOnly, "System32");
     }
+    if (!bOtherVolume)
+        GTEST_SKIP() << "no folder on another volume (Z:\\dev\\shm) for the move across volumes";
+    RemoveTree(std::wstring(otherVolume));
 }
 
 // Wine's shell link writes the header flags of the parts it saves and drops

@@ -92,6 +92,19 @@ bool IsItemStart(const unsigned char* idList, size_t size, size_t offset)
     return false;
 }
 
+// The items end in a terminator inside the list: the shell reads up to it.
+bool IsTerminated(const unsigned char* idList, size_t size)
+{
+    size_t at = 0;
+    while (at + 2 <= size) {
+        size_t itemSize = idList[at] | idList[at + 1] << 8;
+        if (itemSize == 0)
+            return true;
+        at += itemSize;
+    }
+    return false;
+}
+
 CStringW Utf16Text(const unsigned char* bytes, size_t maxUnits)
 {
     CStringW text;
@@ -133,9 +146,11 @@ bool ReadStoredTarget(const unsigned char* bytes, size_t size, StoredTarget* tar
     if (flags & kHasIdList) {
         if (!link.Has(at, 2) || !link.Has(at + 2, link.Word(at)))
             return true;
-        target->pIdList = link.At(at + 2);
-        target->nIdListSize = link.Word(at);
-        at += 2 + target->nIdListSize;
+        if (IsTerminated(link.At(at + 2), link.Word(at))) {
+            target->pIdList = link.At(at + 2);
+            target->nIdListSize = link.Word(at);
+        }
+        at += 2 + link.Word(at);
     }
     if (flags & kHasLinkInfo) {
         if (!link.Has(at, 4) || link.Dword(at) < 4)

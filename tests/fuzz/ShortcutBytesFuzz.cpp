@@ -1,6 +1,7 @@
 // The shortcut byte reader over any bytes: whatever it hands back lies
-// inside the input, the ID list's split-folder offset is where one of its
-// items starts, and the ANSI environment path ends inside its field.
+// inside the input, the ID list ends in its terminator inside itself, the
+// split-folder offset is where one of its items starts, and the ANSI
+// environment path ends inside its field.
 //
 // Short run: part of ctest in the native preset. Longer, by hand:
 //   scripts/fuzz ShortcutBytesFuzz 600
@@ -34,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (target.pIdList != nullptr) {
         Check(Inside(target.pIdList, target.nIdListSize, data, size));
+        size_t end = 0;
+        while (end + 2 <= target.nIdListSize && (target.pIdList[end] | target.pIdList[end + 1] << 8) != 0)
+            end += target.pIdList[end] | target.pIdList[end + 1] << 8;
+        Check(end + 2 <= target.nIdListSize);
     } else {
         Check(target.folder == SplitFolder::None);
     }

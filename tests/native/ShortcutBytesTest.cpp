@@ -188,10 +188,16 @@ TEST(ReadStoredTarget, OnlyAShortcutIsRead)
     std::string otherClass = link;
     otherClass[4] = 0x02;
     std::string cut = link.substr(0, 80);  // the ID list runs past the end
+    // The last item runs over the terminator.
+    std::string unterminated = link;
+    unterminated[76 + 2 + 20 + 25 + 30] = 42;
     StoredTarget target;
     EXPECT_FALSE(ReadStoredTarget(reinterpret_cast<const unsigned char*>(otherClass.data()), otherClass.size(), &target));
     EXPECT_FALSE(ReadStoredTarget(reinterpret_cast<const unsigned char*>(link.data()), 75, &target));
     EXPECT_TRUE(ReadStoredTarget(reinterpret_cast<const unsigned char*>(cut.data()), cut.size(), &target));
+    EXPECT_EQ(nullptr, target.pIdList);
+    EXPECT_TRUE(
+        ReadStoredTarget(reinterpret_cast<const unsigned char*>(unterminated.data()), unterminated.size(), &target));
     EXPECT_EQ(nullptr, target.pIdList);
 }
 

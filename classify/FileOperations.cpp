@@ -207,19 +207,20 @@ bool MoveEntry(const CStringW& source, const CStringW& target)
     return false;
 }
 
-bool ReadSmallFile(const CStringW& path, std::vector<unsigned char>* bytes)
+bool ReadSmallFile(const CStringW& path, std::unique_ptr<unsigned char[]>* bytes, size_t* size)
 {
     RedirectionOff redirection;
     HANDLE file = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    DWORD size = ::GetFileSize(file, nullptr);
+    DWORD fileSize = ::GetFileSize(file, nullptr);
     DWORD read = 0;
-    bool bRead = size != INVALID_FILE_SIZE && size <= kSmallFileLimit;
+    bool bRead = fileSize != INVALID_FILE_SIZE && fileSize <= kSmallFileLimit;
     if (bRead) {
-        bytes->resize(size);
-        bRead = size == 0 || (::ReadFile(file, bytes->data(), size, &read, nullptr) && read == size);
+        bytes->reset(new unsigned char[fileSize + 1]);
+        *size = fileSize;
+        bRead = ::ReadFile(file, bytes->get(), fileSize, &read, nullptr) && read == fileSize;
     }
     ::CloseHandle(file);
     return bRead;

@@ -7,7 +7,8 @@
 
 #include "../framework/WideString.h"
 
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 // The entry at exactly this path, by its own name as the file system
 // reports it (the long name, in the file system's letter case); false when
@@ -53,4 +54,4 @@ void SetFileCalls(FileCalls* calls);
 
 // The whole of a file of up to kSmallFileLimit bytes (a shortcut, say).
 const unsigned long kSmallFileLimit = 1024 * 1024;
-bool ReadSmallFile(const CStringW& path, std::vector<unsigned char>* bytes);
+bool ReadSmallFile(const CStringW& path, std::unique_ptr<unsigned char[]>* bytes, size_t* size);

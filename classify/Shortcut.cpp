@@ -9,6 +9,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <cstring>
+
 namespace {
 
 // COM for the length of one operation; only a successful start is balanced.
@@ -93,9 +95,10 @@ CStringW PathOfIdList(const unsigned char* idList)
 // where it has none, and the shell link's answer stands.
 bool SixtyFourBitTarget(const wchar_t* pszLinkPath, CStringW* target)
 {
-    std::vector<unsigned char> bytes;
+    std::unique_ptr<unsigned char[]> bytes;
+    size_t size = 0;
     StoredTarget stored;
-    if (!ReadSmallFile(pszLinkPath, &bytes) || !ReadStoredTarget(bytes.data(), bytes.size(), &stored))
+    if (!ReadSmallFile(pszLinkPath, &bytes, &size) || !ReadStoredTarget(bytes.get(), size, &stored))
         return false;
 
     // The 64-bit shell takes its target from the expanded variables.
@@ -113,9 +116,10 @@ bool SixtyFourBitTarget(const wchar_t* pszLinkPath, CStringW* target)
     if (stored.folder == SplitFolder::None)
         return false;
     CStringW folder = SixtyFourBitFolder(stored.folder);
-    std::vector<unsigned char> folderIdList(stored.pIdList, stored.pIdList + stored.nBelowFolder);
-    folderIdList.resize(folderIdList.size() + 2, 0);
-    CStringW storedFolder = PathOfIdList(folderIdList.data());
+    std::unique_ptr<unsigned char[]> folderIdList(new unsigned char[stored.nBelowFolder + 2]);
+    std::memcpy(folderIdList.get(), stored.pIdList, stored.nBelowFolder);
+    folderIdList[stored.nBelowFolder] = folderIdList[stored.nBelowFolder + 1] = 0;
+    CStringW storedFolder = PathOfIdList(folderIdList.get());
     CStringW storedPath = PathOfIdList(stored.pIdList);
     if (folder.IsEmpty() || storedFolder.IsEmpty() || storedPath.GetLength() <= storedFolder.GetLength() ||
         storedPath.Left(storedFolder.GetLength()) != storedFolder)

@@ -1,5 +1,6 @@
 #include "FileOperations.h"
 #include "PathChecks.h"
+#include "Wow64.h"
 
 #include "../framework/Win32.h"
 
@@ -18,6 +19,7 @@ bool FindFirst(const CStringW& path, WIN32_FIND_DATAW* data)
 
 bool FindEntryName(const CStringW& path, CStringW* name)
 {
+    RedirectionOff redirection;
     WIN32_FIND_DATAW data;
     if (HasWildcard(path) || !FindFirst(path, &data))
         return false;
@@ -27,6 +29,7 @@ bool FindEntryName(const CStringW& path, CStringW* name)
 
 bool EntryExists(const CStringW& path)
 {
+    RedirectionOff redirection;
     // The attribute query costs a twentieth of a find-first query under Wine
     // and answers alike where AttributesAnswerLikeFindFirst holds; an entry
     // it cannot read (held open without sharing, say) is still asked the
@@ -44,16 +47,19 @@ bool EntryExists(const CStringW& path)
 
 bool MakeFolder(const CStringW& path)
 {
+    RedirectionOff redirection;
     return ::CreateDirectoryW(path, nullptr) != FALSE;
 }
 
 bool FileCalls::CopyData(const CStringW& source, const CStringW& copy)
 {
+    RedirectionOff redirection;
     return ::CopyFileW(source, copy, TRUE) != FALSE;
 }
 
 bool FileCalls::Flush(const CStringW& path)
 {
+    RedirectionOff redirection;
     // A read-only copy takes no write handle: the attribute goes for the
     // flush and comes back.
     DWORD attributes = ::GetFileAttributesW(path);
@@ -71,11 +77,13 @@ bool FileCalls::Flush(const CStringW& path)
 
 bool FileCalls::Rename(const CStringW& from, const CStringW& to)
 {
+    RedirectionOff redirection;
     return ::MoveFileExW(from, to, 0) != FALSE;
 }
 
 bool FileCalls::Delete(const CStringW& path)
 {
+    RedirectionOff redirection;
     return ::DeleteFileW(path) != FALSE;
 }
 
@@ -94,6 +102,7 @@ FileCalls* g_pCalls = &g_systemCalls;
 
 bool SizeOf(const CStringW& path, ULONGLONG* size)
 {
+    RedirectionOff redirection;
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesExW(path, GetFileExInfoStandard, &data))
         return false;
@@ -105,8 +114,23 @@ bool SizeOf(const CStringW& path, ULONGLONG* size)
 // it from going.
 void RemoveCopy(const CStringW& path)
 {
-    ::SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);
+    {
+        RedirectionOff redirection;
+        ::SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);
+    }
     g_pCalls->Delete(path);
+}
+
+bool MoveInVolume(const CStringW& source, const CStringW& target)
+{
+    RedirectionOff redirection;
+    return ::MoveFileExW(source, target, 0) != FALSE;
+}
+
+DWORD AttributesOf(const CStringW& path)
+{
+    RedirectionOff redirection;
+    return ::GetFileAttributesW(path);
 }
 
 }  // namespace
@@ -166,13 +190,13 @@ bool CopyNewFile(const CStringW& source, const CStringW& target)
 
 bool MoveEntry(const CStringW& source, const CStringW& target)
 {
-    if (::MoveFileExW(source, target, 0))
+    if (MoveInVolume(source, target))
         return true;
     // Across volumes the system would copy under the real name and then
     // delete: cut short, that leaves a part there. Folders stay where they are.
     if (::GetLastError() != ERROR_NOT_SAME_DEVICE)
         return false;
-    DWORD attributes = ::GetFileAttributesW(source);
+    DWORD attributes = AttributesOf(source);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return false;
     if (!CopyNewFile(source, target))
@@ -181,4 +205,23 @@ bool MoveEntry(const CStringW& source, const CStringW& target)
         return true;
     RemoveCopy(target);
     return false;
+}
+
+bool ReadSmallFile(const CStringW& path, std::unique_ptr<unsigned char[]>* bytes, size_t* size)
+{
+    RedirectionOff redirection;
+    HANDLE file = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD fileSize = ::GetFileSize(file, nullptr);
+    DWORD read = 0;
+    bool bRead = fileSize != INVALID_FILE_SIZE && fileSize <= kSmallFileLimit;
+    if (bRead) {
+        bytes->reset(new unsigned char[fileSize + 1]);
+        *size = fileSize;
+        bRead = ::ReadFile(file, bytes->get(), fileSize, &read, nullptr) && read == fileSize;
+    }
+    ::CloseHandle(file);
+    return bRead;
 }

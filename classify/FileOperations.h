@@ -1,9 +1,14 @@
 #pragma once
 // The file-system work of placing a file, all in UTF-16, so a name reaches
 // the file system as the shell gave it. Every look-up, folder check and
-// creation, copy and move of the classifier happens here and nowhere else.
+// creation, copy and move of the classifier happens here and nowhere else,
+// each call with 64-bit Windows' file-system redirection off, so a 32-bit
+// Fenlow acts on the file dropped and not on its SysWOW64 namesake.
 
 #include "../framework/WideString.h"
+
+#include <cstddef>
+#include <memory>
 
 // The entry at exactly this path, by its own name as the file system
 // reports it (the long name, in the file system's letter case); false when
@@ -46,3 +51,7 @@ public:
     virtual bool Delete(const CStringW& path);
 };
 void SetFileCalls(FileCalls* calls);
+
+// The whole of a file of up to kSmallFileLimit bytes (a shortcut, say).
+const unsigned long kSmallFileLimit = 1024 * 1024;
+bool ReadSmallFile(const CStringW& path, std::unique_ptr<unsigned char[]>* bytes, size_t* size);

@@ -119,8 +119,6 @@ std::vector<std::string> FolderEntries(const std::string& folder)
     return names;
 }
 
-namespace {
-
 // In UTF-16 throughout: a name the code page cannot hold, listed in ANSI,
 // would name its best-fit twin, which would be deleted instead.
 void RemoveTree(const std::wstring& path)
@@ -135,8 +133,6 @@ void RemoveTree(const std::wstring& path)
         ::DeleteFileW(path.c_str());
     }
 }
-
-}  // namespace
 
 void RemoveTree(const std::string& path)
 {

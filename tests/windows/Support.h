@@ -41,6 +41,7 @@ bool IsFolder(const std::string& path);
 // Names in a folder, sorted, without "." and "..".
 std::vector<std::string> FolderEntries(const std::string& folder);
 void RemoveTree(const std::string& path);
+void RemoveTree(const std::wstring& path);
 
 // A drop list as the shell hands it over, in UTF-16; the receiver frees it.
 HDROP MakeDrop(const std::vector<std::wstring>& paths);

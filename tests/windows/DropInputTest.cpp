@@ -46,16 +46,8 @@ std::string RandomBytes(size_t size, unsigned seed)
     return bytes;
 }
 
-class DropInputTest : public SortingTest {
+class DropInputTest : public ShownClassTest {
 protected:
-    void SetUp() override
-    {
-        SortingTest::SetUp();
-        WriteFileBytes(m_sources + "\\plain.txt", "plain");
-        Main().ShowClassWindow(1, SW_SHOW);
-        PumpPending();
-    }
-
     void Enter(const std::string& name)
     {
         Main().ClassWindow(1).SetFolderAndUpdate(m_classFolder.c_str());

@@ -6,16 +6,8 @@ namespace {
 
 // Class window 1, shown as its button shows it, with sources under
 // <temp>\src and the class folder <temp>\classes.
-class DropTest : public SortingTest {
+class DropTest : public ShownClassTest {
 protected:
-    void SetUp() override
-    {
-        SortingTest::SetUp();
-        WriteFileBytes(m_sources + "\\plain.txt", "plain");
-        Main().ShowClassWindow(1, SW_SHOW);
-        PumpPending();
-    }
-
     void Enter(const std::string& name, const std::string& folder)
     {
         Main().ClassWindow(1).SetFolderAndUpdate(folder.c_str());

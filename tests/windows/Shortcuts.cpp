@@ -51,25 +51,6 @@ ShortcutData ReadShortcut(const std::string& linkPath)
     return data;
 }
 
-bool WriteShortcut(const std::string& linkPath, const std::string& target)
-{
-    HRESULT init = ::CoInitialize(nullptr);
-    IShellLinkA* link = nullptr;
-    IPersistFile* file = nullptr;
-    bool saved = SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                              reinterpret_cast<void**>(&link))) &&
-                 SUCCEEDED(link->SetPath(target.c_str())) &&
-                 SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
-                 SUCCEEDED(file->Save(WidePath(linkPath).c_str(), TRUE));
-    if (file != nullptr)
-        file->Release();
-    if (link != nullptr)
-        link->Release();
-    if (SUCCEEDED(init))
-        ::CoUninitialize();
-    return saved;
-}
-
 bool WriteShortcut(const std::wstring& linkPath, const std::wstring& target)
 {
     HRESULT init = ::CoInitialize(nullptr);
@@ -112,4 +93,10 @@ std::wstring TargetThroughIdList(const std::wstring& linkPath)
     if (SUCCEEDED(init))
         ::CoUninitialize();
     return target;
+}
+
+bool WriteShortcut(const std::string& linkPath, const std::string& target)
+{
+    // Converted as the shell link's ANSI form would.
+    return WriteShortcut(WidePath(linkPath), WidePath(target));
 }

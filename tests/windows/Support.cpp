@@ -342,6 +342,14 @@ std::string CodePageMismatch(std::initializer_list<UINT> codePages)
     return "needs code page " + needed + "; this run has " + std::to_string(current);
 }
 
+void ShownClassTest::SetUp()
+{
+    SortingTest::SetUp();
+    WriteFileBytes(m_sources + "\\plain.txt", "plain");
+    Main().ShowClassWindow(1, SW_SHOW);
+    PumpPending();
+}
+
 void SortingTest::OpenDocsClass()
 {
     Main().ShowClassWindow(1, SW_SHOW);

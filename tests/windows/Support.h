@@ -144,3 +144,9 @@ protected:
     std::string m_sources = m_temp / "src";
     std::string m_classFolder = m_temp / "classes";
 };
+
+// Class window 1 shown as its button shows it, with <sources>\plain.txt.
+class ShownClassTest : public SortingTest {
+protected:
+    void SetUp() override;
+};

@@ -73,14 +73,11 @@ void PostCharacters(HWND target, const std::wstring& text, UINT message = WM_CHA
         ::PostMessageW(target, message, ch, 1);
 }
 
-class TypingTest : public SortingTest {
+class TypingTest : public ShownClassTest {
 protected:
     void SetUp() override
     {
-        SortingTest::SetUp();
-        WriteFileBytes(m_sources + "\\plain.txt", "plain");
-        Main().ShowClassWindow(1, SW_SHOW);
-        PumpPending();
+        ShownClassTest::SetUp();
         m_nameField = ::GetDlgItem(ClassWindow(1), IDC_CLASS_NAME);
     }
 

@@ -190,10 +190,10 @@ std::wstring ShortcutTarget(const std::wstring& linkPath)
     return target;
 }
 
-// Names code page 932 cannot hold: "café" it holds only as "cafe" (the file
-// beside them), the wave dash U+301C not at all (932 has U+FF5E), nor an
-// emoji. The shell's list arrives in UTF-16, and each is placed under its
-// exact name.
+// Names a code page may not hold: 932 holds "café" only as "cafe" (the
+// file beside them), the wave dash U+301C not at all (932 has U+FF5E), nor
+// an emoji. The shell's list arrives in UTF-16, and each is placed under its
+// exact name whatever the code page.
 class NamesJourney : public Journey {
 protected:
     void SetUp() override
@@ -240,8 +240,6 @@ protected:
 
 TEST_F(NamesJourney, CopyPlacesEachUnderItsExactNameAndLeavesCafeTxt)
 {
-    if (::GetACP() != 932)
-        GTEST_SKIP() << "needs code page 932, where \"caf\u00e9\" is held only as \"cafe\"; this is " << ::GetACP();
     std::wstring placed = DragTheNames(1023, "copied");  // Copy
 
     std::vector<std::wstring> expected = {L"1\u6708\u301c3\u6708.txt", L"caf\u00e9.txt", L"one.txt",
@@ -259,8 +257,6 @@ TEST_F(NamesJourney, CopyPlacesEachUnderItsExactNameAndLeavesCafeTxt)
 
 TEST_F(NamesJourney, LinkPointsAtEachExactName)
 {
-    if (::GetACP() != 932)
-        GTEST_SKIP() << "needs code page 932, where \"caf\u00e9\" is held only as \"cafe\"; this is " << ::GetACP();
     std::wstring placed = DragTheNames(1022, "linked");  // Link
 
     std::vector<std::wstring> titles = {L"1\u6708\u301c3\u6708", L"caf\u00e9", L"one", L"\xD83D\xDE00 smile"};
@@ -325,22 +321,21 @@ TEST_F(Journey, ACopyEndedMidwayLeavesNoPartAndTheNextDropCompletesIt)
 
 // A class name typed for real on the X keyboard, one key per character,
 // through Wine's keyboard driver: Japanese under code page 932, the euro
-// sign under 1252. The class folder gets exactly that name.
+// sign under 1252, Chinese under 936, and a plain name under any other code
+// page. The class folder gets exactly that name.
 struct KeyboardName {
-    UINT codePage;
+    UINT codePage;  // 0: any other
     const wchar_t* name;
 };
 
-const KeyboardName kKeyboardNames[] = {{932, L"ｿｰﾄ済み"}, {1252, L"Costs €"}};
+const KeyboardName kKeyboardNames[] = {
+    {932, L"ｿｰﾄ済み"}, {1252, L"Costs €"}, {936, L"文件归类"}, {0, L"Sorted"}};
 
 TEST_F(Journey, AClassNameTypedOnTheKeyboardNamesTheClassFolder)
 {
-    const KeyboardName* typed = nullptr;
-    for (const KeyboardName& row : kKeyboardNames)
-        if (row.codePage == ::GetACP())
-            typed = &row;
-    if (typed == nullptr)
-        GTEST_SKIP() << "types a name for code page 932 or 1252; this is " << ::GetACP();
+    const KeyboardName* typed = kKeyboardNames;
+    while (typed->codePage != ::GetACP() && typed->codePage != 0)
+        ++typed;
 
     Fenlow fenlow(m_start.Path());
     ASSERT_NE(nullptr, fenlow.Main());

@@ -95,11 +95,8 @@ protected:
     {
         SortingTest::SetUp();
         if (GetParam().crossVolumeMove) {
-            wchar_t name[32];
-            swprintf(name, 32, L"fenlow-%lu", ::GetCurrentProcessId());
-            m_sourceFolder = std::wstring(L"Z:\\dev\\shm\\") + name;
-            if (!::CreateDirectoryW(m_sourceFolder.c_str(), nullptr))
-                GTEST_SKIP() << "no folder on another volume (Z:\\dev\\shm)";
+            m_sourceFolder = MakeOtherVolumeFolder(L"fenlow");
+            ASSERT_FALSE(m_sourceFolder.empty()) << "no folder on another volume (Z:\\dev\\shm)";
         } else {
             m_sourceFolder = Wide(m_sources);
         }
@@ -107,8 +104,8 @@ protected:
 
     void TearDown() override
     {
-        if (GetParam().crossVolumeMove)
-            RemoveTree(std::string(m_sourceFolder.begin(), m_sourceFolder.end()));  // ASCII
+        if (GetParam().crossVolumeMove && !m_sourceFolder.empty())
+            RemoveTree(m_sourceFolder);
         SortingTest::TearDown();
     }
 

@@ -133,15 +133,14 @@ void ExpectTemplateLayout(HWND dialog, UINT templateId, std::initializer_list<in
 class LayoutTest : public ProgramTest {};
 
 // Wine shows every program the DPI of the prefix's LogPixels value: the
-// run names the one it set, and a prefix left at 96 fails here rather than
-// passing for a larger scale.
+// run names the one it set (a run that names none set up the usual 96), and
+// a prefix left at 96 fails here rather than passing for a larger scale.
 TEST(LayoutDpi, IsTheOneTheRunSetUp)
 {
     std::cout << "display at " << ScreenDpi() << " DPI" << std::endl;
-    const char* expected = std::getenv("FENLOW_DPI");
-    if (expected == nullptr || *expected == '\0')
-        GTEST_SKIP() << "FENLOW_DPI names no DPI for this run";
-    EXPECT_EQ(std::strtoul(expected, nullptr, 10), ScreenDpi());
+    const char* named = std::getenv("FENLOW_DPI");
+    unsigned long expected = named != nullptr && *named != '\0' ? std::strtoul(named, nullptr, 10) : 96;
+    EXPECT_EQ(expected, ScreenDpi());
 }
 
 TEST_F(LayoutTest, MainWindowKeepsItsControlsInsideAndTheTitleAtTheScale)

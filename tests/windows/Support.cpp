@@ -356,3 +356,10 @@ void SortingTest::OpenDocsClass()
     Main().ClassWindow(1).SetFolderAndUpdate(m_classFolder.c_str());
     SetItemText(ClassWindow(1), IDC_CLASS_NAME, "docs");
 }
+
+std::wstring MakeOtherVolumeFolder(const wchar_t* tag)
+{
+    wchar_t folder[64];
+    swprintf(folder, 64, L"Z:\\dev\\shm\\%ls-%lu", tag, ::GetCurrentProcessId());
+    return ::CreateDirectoryW(folder, nullptr) ? folder : L"";
+}

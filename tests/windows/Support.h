@@ -42,6 +42,10 @@ bool IsFolder(const std::string& path);
 std::vector<std::string> FolderEntries(const std::string& folder);
 void RemoveTree(const std::string& path);
 void RemoveTree(const std::wstring& path);
+// A new folder on another volume than the prefix's C: (a tmpfs folder under
+// Wine's Z:, the Unix root), named after tag and this process; empty when it
+// could not be made. The caller removes it.
+std::wstring MakeOtherVolumeFolder(const wchar_t* tag);
 
 // A drop list as the shell hands it over, in UTF-16; the receiver frees it.
 HDROP MakeDrop(const std::vector<std::wstring>& paths);

@@ -127,10 +127,8 @@ TEST_F(Wow64Test, CopyAndMoveActOnTheSystem32FileDropped)
     // What the test stands on: a 32-bit program's view of System32.
     ASSERT_EQ("SysWOW64", ReadFileBytes(m_system + L"\\" + kBoth));
     ASSERT_FALSE(PathExists(m_system + L"\\" + kOnly));
-    // A tmpfs folder (Z:\dev\shm) is another volume than the prefix's C:.
-    wchar_t otherVolume[64];
-    swprintf(otherVolume, 64, L"Z:\\dev\\shm\\fenlow-wow64-%lu", ::GetCurrentProcessId());
-    bool bOtherVolume = ::CreateDirectoryW(otherVolume, nullptr) != FALSE;
+    std::wstring otherVolume = MakeOtherVolumeFolder(L"fenlow-wow64");
+    ASSERT_FALSE(otherVolume.empty()) << "no folder on another volume (Z:\\dev\\shm)";
     struct {
         const char* what;
         DWORD type;
@@ -143,8 +141,6 @@ TEST_F(Wow64Test, CopyAndMoveActOnTheSystem32FileDropped)
     OpenDocsClass();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.classFolder == otherVolume && !bOtherVolume)
-            continue;
         Main().ClassWindow(1).SetFolderAndUpdate(std::string(c.classFolder.begin(), c.classFolder.end()).c_str());
         SetItemText(ClassWindow(1), IDC_CLASS_NAME, "docs");
         std::wstring destination = c.classFolder + L"\\docs";
@@ -164,9 +160,7 @@ TEST_F(Wow64Test, CopyAndMoveActOnTheSystem32FileDropped)
         WriteUnredirected(m_system + L"\\" + kBoth, "System32");
         WriteUnredirected(m_system + L"\\" + kOnly, "System32");
     }
-    if (!bOtherVolume)
-        GTEST_SKIP() << "no folder on another volume (Z:\\dev\\shm) for the move across volumes";
-    RemoveTree(std::wstring(otherVolume));
+    RemoveTree(otherVolume);
 }
 
 // Wine's shell link writes the header flags of the parts it saves and drops

@@ -57,9 +57,7 @@ void CVersionDlg::OnDpiChanged(UINT nDpi, const RECT*)
     m_ctlMakerLink.ScaleToDpi(nDpi);
 
     // The icon control loaded its icon at the size of the scale it opened at.
-    HICON icon = static_cast<HICON>(::LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON,
-                                                 GetSystemMetricForDpi(SM_CXICON, nDpi),
-                                                 GetSystemMetricForDpi(SM_CYICON, nDpi), 0));
+    HICON icon = LoadIconForDpi(AfxGetInstanceHandle(), IDR_MAINFRAME, false, nDpi);
     if (icon == nullptr)
         return;
     ::SendMessageA(IconControlOf(m_hWnd), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);

@@ -110,9 +110,7 @@ void CMainDlg::ShowAtDpi(UINT nDpi)
             ::DeleteObject(shown);
         m_hTitleBitmap = title;
     }
-    HICON smallIcon = static_cast<HICON>(::LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME),
-                                                       IMAGE_ICON, GetSystemMetricForDpi(SM_CXSMICON, nDpi),
-                                                       GetSystemMetricForDpi(SM_CYSMICON, nDpi), 0));
+    HICON smallIcon = LoadIconForDpi(AfxGetInstanceHandle(), IDR_MAINFRAME, true, nDpi);
     if (smallIcon != nullptr) {
         SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
         if (m_hSmallIcon != nullptr)

@@ -1,20 +1,12 @@
 #include "Wow64.h"
 
-#include "../framework/Win32.h"
+#include "../framework/SystemFunction.h"
 
 namespace {
 
 typedef BOOL(WINAPI* IsWow64ProcessFunction)(HANDLE, BOOL*);
 typedef BOOL(WINAPI* DisableFunction)(void**);
 typedef BOOL(WINAPI* RevertFunction)(void*);
-
-// kernel32 is in every process: looking a function up loads nothing.
-template <typename Function>
-Function Kernel32Function(const char* name)
-{
-    FARPROC function = ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), name);
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(function));
-}
 
 struct RedirectionFunctions {
     DisableFunction disable;
@@ -25,8 +17,8 @@ struct RedirectionFunctions {
 const RedirectionFunctions& Redirection()
 {
     static const RedirectionFunctions functions = {
-        Kernel32Function<DisableFunction>("Wow64DisableWow64FsRedirection"),
-        Kernel32Function<RevertFunction>("Wow64RevertWow64FsRedirection")};
+        SystemFunction<DisableFunction>(L"kernel32.dll", "Wow64DisableWow64FsRedirection"),
+        SystemFunction<RevertFunction>(L"kernel32.dll", "Wow64RevertWow64FsRedirection")};
     return functions;
 }
 
@@ -34,7 +26,8 @@ const RedirectionFunctions& Redirection()
 
 bool RunsUnderWow64()
 {
-    static const IsWow64ProcessFunction isWow64Process = Kernel32Function<IsWow64ProcessFunction>("IsWow64Process");
+    static const IsWow64ProcessFunction isWow64Process =
+        SystemFunction<IsWow64ProcessFunction>(L"kernel32.dll", "IsWow64Process");
     BOOL bWow64 = FALSE;
     return isWow64Process != nullptr && isWow64Process(::GetCurrentProcess(), &bWow64) && bWow64;
 }

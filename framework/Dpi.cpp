@@ -1,16 +1,8 @@
 #include "Dpi.h"
 
-namespace {
+#include "SystemFunction.h"
 
-// A function of user32 that this system may lack, or null.
-template <typename Function>
-Function User32Function(const char* name)
-{
-    FARPROC found = ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name);
-    // By way of the generic function type, which converts to any other
-    // without a warning; the caller's type states the real signature.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
-}
+namespace {
 
 UINT ScreenDpi()
 {
@@ -25,7 +17,7 @@ UINT ScreenDpi()
 UINT GetWindowDpi(HWND hWnd)
 {
     typedef UINT(WINAPI * DpiForWindow)(HWND);
-    static const DpiForWindow dpiForWindow = User32Function<DpiForWindow>("GetDpiForWindow");
+    static const DpiForWindow dpiForWindow = SystemFunction<DpiForWindow>(L"user32.dll", "GetDpiForWindow");
     if (dpiForWindow != nullptr && hWnd != nullptr) {
         UINT dpi = dpiForWindow(hWnd);
         if (dpi != 0)
@@ -37,9 +29,16 @@ UINT GetWindowDpi(HWND hWnd)
 int GetSystemMetricForDpi(int nIndex, UINT nDpi)
 {
     typedef int(WINAPI * MetricsForDpi)(int, UINT);
-    static const MetricsForDpi metricsForDpi = User32Function<MetricsForDpi>("GetSystemMetricsForDpi");
+    static const MetricsForDpi metricsForDpi = SystemFunction<MetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi");
     if (metricsForDpi != nullptr)
         return metricsForDpi(nIndex, nDpi);
     // One scale for the whole session: the system's metrics are at it.
     return ::GetSystemMetrics(nIndex);
+}
+
+HICON LoadIconForDpi(HINSTANCE hInstance, UINT nIDIcon, bool bSmall, UINT nDpi)
+{
+    int width = GetSystemMetricForDpi(bSmall ? SM_CXSMICON : SM_CXICON, nDpi);
+    int height = GetSystemMetricForDpi(bSmall ? SM_CYSMICON : SM_CYICON, nDpi);
+    return static_cast<HICON>(::LoadImageW(hInstance, MAKEINTRESOURCEW(nIDIcon), IMAGE_ICON, width, height, 0));
 }

@@ -20,6 +20,10 @@ UINT GetWindowDpi(HWND hWnd);
 // A system metric (an icon's size, say) as it is at the given DPI.
 int GetSystemMetricForDpi(int nIndex, UINT nDpi);
 
+// An icon resource at the size the system asks for at the given DPI: the
+// caption's small one, or the big one. The caller destroys it.
+HICON LoadIconForDpi(HINSTANCE hInstance, UINT nIDIcon, bool bSmall, UINT nDpi);
+
 // A size in pixels at 96 DPI, as many pixels at the given DPI (rounded).
 inline int ScaleForDpi(int nPixels, UINT nDpi)
 {

@@ -1,5 +1,7 @@
 #include "DropMessageFilter.h"
 
+#include "SystemFunction.h"
+
 namespace {
 
 // Windows 7's filter of one window, and Vista's of the whole process. XP
@@ -13,20 +15,12 @@ const DWORD kAllowForProcess = 1;  // MSGFLT_ADD
 // (0x0049 is WM_COPYGLOBALDATA, which no header names).
 const UINT kDropMessages[] = {WM_DROPFILES, WM_COPYDATA, 0x0049};
 
-template <typename Proc>
-Proc User32Function(const char* name)
-{
-    HMODULE user32 = ::GetModuleHandleA("user32.dll");
-    FARPROC function = user32 != nullptr ? ::GetProcAddress(user32, name) : nullptr;
-    return reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(function));
-}
-
 }  // namespace
 
 void LetDropsThroughPrivilegeIsolation(HWND hWnd)
 {
-    WindowFilterProc forWindow = User32Function<WindowFilterProc>("ChangeWindowMessageFilterEx");
-    ProcessFilterProc forProcess = User32Function<ProcessFilterProc>("ChangeWindowMessageFilter");
+    WindowFilterProc forWindow = SystemFunction<WindowFilterProc>(L"user32.dll", "ChangeWindowMessageFilterEx");
+    ProcessFilterProc forProcess = SystemFunction<ProcessFilterProc>(L"user32.dll", "ChangeWindowMessageFilter");
     for (UINT message : kDropMessages) {
         if (forWindow != nullptr)
             forWindow(hWnd, message, kAllowForWindow, nullptr);

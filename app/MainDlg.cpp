@@ -1,6 +1,7 @@
 #include "MainDlg.h"
 
 #include "../about/VersionDlg.h"
+#include "../common/Settings.h"
 #include "../res/resource.h"
 #include "../store/OptionDlg.h"
 #include "TitleBitmap.h"
@@ -162,7 +163,7 @@ void CMainDlg::OnOK() {}
 
 bool CMainDlg::IsAutoSaveOn()
 {
-    return AfxGetApp()->GetProfileInt("Option", "AutoSave", 0) != 0;
+    return AfxGetApp()->GetProfileInt(kOptionSection, kAutoSaveEntry, kAutoSaveDefault) != 0;
 }
 
 void CMainDlg::OnCancel()

@@ -2,9 +2,8 @@
 // The main window: class buttons, base folder, context and system menus.
 
 #include "../classify/ClassDlg.h"
+#include "../common/ClassLayout.h"
 #include "../framework/afxwin.h"
-
-const int kClassCount = 8;
 
 class CMainDlg : public CDialog {
 public:

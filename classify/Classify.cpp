@@ -2,16 +2,12 @@
 #include "FileOperations.h"
 #include "ShortcutText.h"
 
-namespace {
-
-enum ClassType { kLink = 0, kCopy = 1, kMove = 2 };
-
-}  // namespace
+#include "../common/Settings.h"
 
 int CClassDlg::Classify(CStringW strSource, CString strName, CString strFolder)
 {
     // Read for every file, so a change in the options applies at once.
-    int nClassType = static_cast<int>(AfxGetApp()->GetProfileInt("Option", "ClassType", kLink));
+    int nClassType = static_cast<int>(AfxGetApp()->GetProfileInt(kOptionSection, kClassTypeEntry, kClassTypeDefault));
     // Converted as the ...A functions would, so every name the code page
     // holds gives the folder it always gave.
     CStringW destination = WideFromAnsi(strFolder + "\\" + strName);
@@ -21,14 +17,15 @@ int CClassDlg::Classify(CStringW strSource, CString strName, CString strFolder)
     if (!FindEntryName(strSource, &entryName))
         return 0;
 
+    FileCalls systemCalls;
     switch (nClassType) {
-    case kLink:
+    case kClassTypeLink:
         // Points at the source as dropped, not at the entry's own spelling.
         return CreateShortcut(destination + L"\\" + LinkTitleOf(entryName, ExactAnsiSize) + L".lnk", strSource);
-    case kCopy:
-        return CopyNewFile(strSource, destination + L"\\" + entryName) ? 1 : 0;
-    case kMove:
-        return MoveEntry(strSource, destination + L"\\" + entryName) ? 1 : 0;
+    case kClassTypeCopy:
+        return CopyNewFile(systemCalls, strSource, destination + L"\\" + entryName) ? 1 : 0;
+    case kClassTypeMove:
+        return MoveEntry(systemCalls, strSource, destination + L"\\" + entryName) ? 1 : 0;
     default:
         return 0;
     }

@@ -97,9 +97,6 @@ const int kNameLimit = 255;
 // the user most, and off the 20 MB copies, which may cost 3 % more at most.
 const ULONGLONG kFlushFrom = 64 * 1024 * 1024;
 
-FileCalls g_systemCalls;
-FileCalls* g_pCalls = &g_systemCalls;
-
 bool SizeOf(const CStringW& path, ULONGLONG* size)
 {
     RedirectionOff redirection;
@@ -112,13 +109,13 @@ bool SizeOf(const CStringW& path, ULONGLONG* size)
 
 // CopyFile gives a copy the source's read-only attribute, which would keep
 // it from going.
-void RemoveCopy(const CStringW& path)
+void RemoveCopy(FileCalls& calls, const CStringW& path)
 {
     {
         RedirectionOff redirection;
         ::SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);
     }
-    g_pCalls->Delete(path);
+    calls.Delete(path);
 }
 
 bool MoveInVolume(const CStringW& source, const CStringW& target)
@@ -134,11 +131,6 @@ DWORD AttributesOf(const CStringW& path)
 }
 
 }  // namespace
-
-void SetFileCalls(FileCalls* calls)
-{
-    g_pCalls = calls != nullptr ? calls : &g_systemCalls;
-}
 
 CStringW TemporaryNameOf(const CStringW& target)
 {
@@ -161,7 +153,7 @@ CStringW TemporaryNameOf(const CStringW& target)
     return temporary.GetLength() < MAX_PATH ? temporary : CStringW();
 }
 
-bool CopyNewFile(const CStringW& source, const CStringW& target)
+bool CopyNewFile(FileCalls& calls, const CStringW& source, const CStringW& target)
 {
     // An existing file is never replaced: a file sorted before costs no copy.
     if (EntryExists(target))
@@ -169,11 +161,11 @@ bool CopyNewFile(const CStringW& source, const CStringW& target)
     CStringW temporary = TemporaryNameOf(target);
     if (temporary.IsEmpty())
         return false;
-    bool copied = g_pCalls->CopyData(source, temporary);
+    bool copied = calls.CopyData(source, temporary);
     if (!copied && ::GetLastError() == ERROR_FILE_EXISTS) {
         // The leftover of an earlier copy cut short.
-        RemoveCopy(temporary);
-        copied = g_pCalls->CopyData(source, temporary);
+        RemoveCopy(calls, temporary);
+        copied = calls.CopyData(source, temporary);
     }
     ULONGLONG sourceSize = 0;
     ULONGLONG copySize = 0;
@@ -181,14 +173,14 @@ bool CopyNewFile(const CStringW& source, const CStringW& target)
     // error): only a copy of the source's size is whole.
     bool whole = copied && SizeOf(source, &sourceSize) && SizeOf(temporary, &copySize) && copySize == sourceSize;
     if (whole && copySize >= kFlushFrom)
-        whole = g_pCalls->Flush(temporary);
-    if (whole && g_pCalls->Rename(temporary, target))
+        whole = calls.Flush(temporary);
+    if (whole && calls.Rename(temporary, target))
         return true;
-    RemoveCopy(temporary);
+    RemoveCopy(calls, temporary);
     return false;
 }
 
-bool MoveEntry(const CStringW& source, const CStringW& target)
+bool MoveEntry(FileCalls& calls, const CStringW& source, const CStringW& target)
 {
     if (MoveInVolume(source, target))
         return true;
@@ -199,11 +191,11 @@ bool MoveEntry(const CStringW& source, const CStringW& target)
     DWORD attributes = AttributesOf(source);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return false;
-    if (!CopyNewFile(source, target))
+    if (!CopyNewFile(calls, source, target))
         return false;
-    if (g_pCalls->Delete(source))
+    if (calls.Delete(source))
         return true;
-    RemoveCopy(target);
+    RemoveCopy(calls, target);
     return false;
 }
 

@@ -21,24 +21,8 @@ bool EntryExists(const CStringW& path);
 // Makes one folder, whose parent must exist.
 bool MakeFolder(const CStringW& path);
 
-// Copies a file, never over an existing one, through a temporary name in
-// the target's folder (TemporaryNameOf) that is renamed into place once the
-// copy is whole: a copy cut short at any moment leaves no file under the
-// real name. A leftover of an earlier cut-short copy of that name goes.
-bool CopyNewFile(const CStringW& source, const CStringW& target);
-
-// Moves a file or folder to a name that is free. Across volumes a file is
-// copied as above and its source then deleted; when the source cannot be
-// deleted, the copy goes again and nothing has changed.
-bool MoveEntry(const CStringW& source, const CStringW& target);
-
-// "<name>.fenlow-incomplete" beside the target; where that passes 255 units
-// or the path limit, "fenlow-<hash of the name>.incomplete"; empty when even
-// that does not fit.
-CStringW TemporaryNameOf(const CStringW& target);
-
-// The calls a copy is made of, apart so that tests can cut a copy short at
-// any step. The operations use the system's unless a test puts its own in.
+// The calls a copy is made of: the system's, or a test's that cuts a copy
+// short at any step.
 class FileCalls {
 public:
     virtual ~FileCalls() {}
@@ -50,7 +34,22 @@ public:
     virtual bool Rename(const CStringW& from, const CStringW& to);
     virtual bool Delete(const CStringW& path);
 };
-void SetFileCalls(FileCalls* calls);
+
+// Copies a file, never over an existing one, through a temporary name in
+// the target's folder (TemporaryNameOf) that is renamed into place once the
+// copy is whole: a copy cut short at any moment leaves no file under the
+// real name. A leftover of an earlier cut-short copy of that name goes.
+bool CopyNewFile(FileCalls& calls, const CStringW& source, const CStringW& target);
+
+// Moves a file or folder to a name that is free. Across volumes a file is
+// copied as above and its source then deleted; when the source cannot be
+// deleted, the copy goes again and nothing has changed.
+bool MoveEntry(FileCalls& calls, const CStringW& source, const CStringW& target);
+
+// "<name>.fenlow-incomplete" beside the target; where that passes 255 units
+// or the path limit, "fenlow-<hash of the name>.incomplete"; empty when even
+// that does not fit.
+CStringW TemporaryNameOf(const CStringW& target);
 
 // The whole of a file of up to kSmallFileLimit bytes (a shortcut, say).
 const unsigned long kSmallFileLimit = 1024 * 1024;

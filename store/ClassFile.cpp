@@ -1,5 +1,8 @@
-#include "../app/MainDlg.h"
+#include "ClassFile.h"
 #include "ClassFileCodec.h"
+
+#include "../framework/File.h"
+#include "../framework/FileException.h"
 
 namespace {
 
@@ -15,23 +18,10 @@ CString ClassFilePath(const CString& startDir)
 
 }  // namespace
 
-// The layout goes to a temporary file beside the class file, which then
-// replaces the class file in one step: a failing save leaves the previous
-// file as it was. Every report names the class file.
-void CMainDlg::SaveClassFile()
+void WriteClassFile(const CString& strStartDir, const ClassLayout& layout)
 {
-    UpdateData(TRUE);
-    CString path = ClassFilePath(m_strStartDir);
+    CString path = ClassFilePath(strStartDir);
     CString temporaryPath = path + ".tmp";
-
-    ClassFileLayout layout;
-    layout.strBaseFolder = m_strBaseFolder;
-    for (int number = 1; number <= kClassFileRecords; ++number) {
-        ClassFileRecord& record = layout.records[number - 1];
-        record.nNumber = ClassWindow(number).GetNumber();
-        record.strName = ClassWindow(number).GetName();
-        record.strFolder = ClassWindow(number).GetFolder();
-    }
     unsigned char bytes[kClassFileSize];
     EncodeClassFile(layout, bytes);
 
@@ -59,38 +49,20 @@ void CMainDlg::SaveClassFile()
     }
 }
 
-// All or nothing: the whole file is read before anything is applied.
-void CMainDlg::LoadClassFile()
+void ReadClassFile(const CString& strStartDir, ClassLayout* layout)
 {
-    CString path = ClassFilePath(m_strStartDir);
+    CString path = ClassFilePath(strStartDir);
     unsigned char bytes[kClassFileSize];
-    {
-        CFile file(path, CFile::modeRead | CFile::shareExclusive);
-        UINT total = 0;
-        while (total < kClassFileSize) {
-            UINT read = file.Read(bytes + total, kClassFileSize - total);
-            if (read == 0)
-                break;
-            total += read;
-        }
-        if (total < kClassFileSize)
-            throw CFileException(CFileException::endOfFile, ERROR_HANDLE_EOF, path);
-        file.Close();
+    CFile file(path, CFile::modeRead | CFile::shareExclusive);
+    UINT total = 0;
+    while (total < kClassFileSize) {
+        UINT read = file.Read(bytes + total, kClassFileSize - total);
+        if (read == 0)
+            break;
+        total += read;
     }
-
-    ClassFileLayout layout;
-    DecodeClassFile(bytes, &layout);
-    m_strBaseFolder = layout.strBaseFolder;
-    for (int number = 1; number <= kClassFileRecords; ++number) {
-        const ClassFileRecord& record = layout.records[number - 1];
-        CClassDlg& window = ClassWindow(number);
-        window.SetNumber(record.nNumber);
-        window.SetName(record.strName);
-        window.SetFolder(record.strFolder);
-        if (!record.strName.IsEmpty()) {
-            window.ShowWindow(SW_SHOW);
-            window.UpdateData(FALSE);
-        }
-    }
-    UpdateData(FALSE);
+    if (total < kClassFileSize)
+        throw CFileException(CFileException::endOfFile, ERROR_HANDLE_EOF, path);
+    file.Close();
+    DecodeClassFile(bytes, layout);
 }

@@ -21,11 +21,11 @@ CString GetClassFileField(const unsigned char* field, int size)
     return CString(text, mbcs::FitOnBoundary(text, length, length));
 }
 
-void EncodeClassFile(const ClassFileLayout& layout, unsigned char* bytes)
+void EncodeClassFile(const ClassLayout& layout, unsigned char* bytes)
 {
     PutClassFileField(bytes, kBaseFolderField, layout.strBaseFolder);
-    for (int number = 1; number <= kClassFileRecords; ++number) {
-        const ClassFileRecord& record = layout.records[number - 1];
+    for (int number = 1; number <= kClassCount; ++number) {
+        const ClassRecord& record = layout.Record(number);
         unsigned char* out = bytes + ClassRecordOffset(number);
         auto value = static_cast<std::uint32_t>(record.nNumber);
         for (int i = 0; i < 4; ++i)
@@ -35,11 +35,11 @@ void EncodeClassFile(const ClassFileLayout& layout, unsigned char* bytes)
     }
 }
 
-void DecodeClassFile(const unsigned char* bytes, ClassFileLayout* layout)
+void DecodeClassFile(const unsigned char* bytes, ClassLayout* layout)
 {
     layout->strBaseFolder = GetClassFileField(bytes, kBaseFolderField);
-    for (int number = 1; number <= kClassFileRecords; ++number) {
-        ClassFileRecord& record = layout->records[number - 1];
+    for (int number = 1; number <= kClassCount; ++number) {
+        ClassRecord& record = layout->Record(number);
         const unsigned char* in = bytes + ClassRecordOffset(number);
         std::uint32_t value = 0;
         for (int i = 0; i < 4; ++i)

@@ -3,10 +3,9 @@
 // a little-endian class number, a 32-byte name and a 260-byte folder. Plain
 // C++, so the layout is checked and fuzzed natively.
 
-#include "../framework/AfxString.h"
+#include "../common/ClassLayout.h"
 
 const int kClassFileSize = 2628;
-const int kClassFileRecords = 8;
 const int kBaseFolderField = 260;
 const int kClassRecordSize = 296;
 const int kClassNameOffset = 4;
@@ -14,29 +13,18 @@ const int kClassNameField = 32;
 const int kClassFolderOffset = 36;
 const int kClassFolderField = 260;
 
-struct ClassFileRecord {
-    int nNumber = 0;
-    CString strName;
-    CString strFolder;
-};
-
-struct ClassFileLayout {
-    CString strBaseFolder;
-    ClassFileRecord records[kClassFileRecords];
-};
-
 inline int ClassRecordOffset(int nNumber) { return kBaseFolderField + kClassRecordSize * (nNumber - 1); }
 
 // Fills all kClassFileSize bytes. Text too long for its field is cut at a
 // character boundary; every field is zero-terminated and zero after that, so
 // one layout always gives the same bytes.
-void EncodeClassFile(const ClassFileLayout& layout, unsigned char* bytes);
+void EncodeClassFile(const ClassLayout& layout, unsigned char* bytes);
 
 // Reads kClassFileSize bytes. A field's text ends at its first zero byte, or
 // at the field's capacity (its size less one) when it has none, and never
 // in the middle of a character (a lead byte without its trail, the start of
 // a UTF-8 sequence).
-void DecodeClassFile(const unsigned char* bytes, ClassFileLayout* layout);
+void DecodeClassFile(const unsigned char* bytes, ClassLayout* layout);
 
 // One string field of the given size, as Encode and Decode treat it.
 void PutClassFileField(unsigned char* field, int size, const CString& text);

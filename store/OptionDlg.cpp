@@ -1,5 +1,6 @@
 #include "OptionDlg.h"
 
+#include "../common/Settings.h"
 #include "../res/resource.h"
 
 COptionDlg::COptionDlg(CWnd* pParent) : CDialog(IDD_OPTION, pParent), m_bAutoSave(0), m_nClassType(0) {}
@@ -13,8 +14,8 @@ void COptionDlg::DoDataExchange(CDataExchange* pDX)
 BOOL COptionDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_nClassType = static_cast<int>(AfxGetApp()->GetProfileInt("Option", "ClassType", 0));
-    m_bAutoSave = static_cast<int>(AfxGetApp()->GetProfileInt("Option", "AutoSave", 0));
+    m_nClassType = static_cast<int>(AfxGetApp()->GetProfileInt(kOptionSection, kClassTypeEntry, kClassTypeDefault));
+    m_bAutoSave = static_cast<int>(AfxGetApp()->GetProfileInt(kOptionSection, kAutoSaveEntry, kAutoSaveDefault));
     UpdateData(FALSE);
     return TRUE;
 }
@@ -24,7 +25,7 @@ BOOL COptionDlg::OnInitDialog()
 void COptionDlg::OnOK()
 {
     UpdateData(TRUE);
-    AfxGetApp()->WriteProfileInt("Option", "ClassType", m_nClassType);
-    AfxGetApp()->WriteProfileInt("Option", "AutoSave", m_bAutoSave);
+    AfxGetApp()->WriteProfileInt(kOptionSection, kClassTypeEntry, m_nClassType);
+    AfxGetApp()->WriteProfileInt(kOptionSection, kAutoSaveEntry, m_bAutoSave);
     CDialog::OnOK();
 }

@@ -42,11 +42,11 @@ std::string ReferenceField(const unsigned char* field, int size, unsigned codePa
     return reference::Fit(std::string(reinterpret_cast<const char*>(field), length), capacity, codePage);
 }
 
-void CheckRead(const ClassFileLayout& layout, const unsigned char* bytes, unsigned codePage)
+void CheckRead(const ClassLayout& layout, const unsigned char* bytes, unsigned codePage)
 {
     CheckSame(layout.strBaseFolder, ReferenceField(bytes, kBaseFolderField, codePage));
-    for (int number = 1; number <= kClassFileRecords; ++number) {
-        const ClassFileRecord& record = layout.records[number - 1];
+    for (int number = 1; number <= kClassRecords; ++number) {
+        const ClassRecord& record = layout.records[number - 1];
         const unsigned char* in = bytes + ClassRecordOffset(number);
         CheckSame(record.strName, ReferenceField(in + kClassNameOffset, kClassNameField, codePage));
         CheckSame(record.strFolder, ReferenceField(in + kClassFolderOffset, kClassFolderField, codePage));
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 
     for (unsigned codePage : reference::kCodePages) {
         mbcs::SetStandInCodePage(codePage);
-        ClassFileLayout layout;
+        ClassLayout layout;
         DecodeClassFile(bytes, &layout);
         CheckRead(layout, bytes, codePage);
 
@@ -80,28 +80,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         std::memset(saved, 0xCC, sizeof saved);
         EncodeClassFile(layout, saved);
         CheckField(saved, kBaseFolderField, layout.strBaseFolder.GetString());
-        for (int number = 1; number <= kClassFileRecords; ++number) {
-            const ClassFileRecord& record = layout.records[number - 1];
+        for (int number = 1; number <= kClassRecords; ++number) {
+            const ClassRecord& record = layout.records[number - 1];
             const unsigned char* out = saved + ClassRecordOffset(number);
             CheckField(out + kClassNameOffset, kClassNameField, record.strName.GetString());
             CheckField(out + kClassFolderOffset, kClassFolderField, record.strFolder.GetString());
         }
 
-        ClassFileLayout again;
+        ClassLayout again;
         DecodeClassFile(saved, &again);
         Check(again.strBaseFolder == layout.strBaseFolder);
-        for (int i = 0; i < kClassFileRecords; ++i) {
+        for (int i = 0; i < kClassRecords; ++i) {
             Check(again.records[i].nNumber == layout.records[i].nNumber);
             Check(again.records[i].strName == layout.records[i].strName);
             Check(again.records[i].strFolder == layout.records[i].strFolder);
         }
 
         // Folder texts are up to 259 bytes: as names they are cut to 31.
-        ClassFileLayout renamed = layout;
-        for (ClassFileRecord& record : renamed.records)
+        ClassLayout renamed = layout;
+        for (ClassRecord& record : renamed.records)
             record.strName = record.strFolder;
         EncodeClassFile(renamed, saved);
-        for (int number = 1; number <= kClassFileRecords; ++number) {
+        for (int number = 1; number <= kClassRecords; ++number) {
             std::string folder = layout.records[number - 1].strFolder.GetString();
             CheckField(saved + ClassRecordOffset(number) + kClassNameOffset, kClassNameField,
                        reference::Fit(folder, kClassNameField - 1, codePage));

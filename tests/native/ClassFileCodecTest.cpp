@@ -15,16 +15,16 @@ const int kRecordOffsets[8] = {260, 556, 852, 1148, 1444, 1740, 2036, 2332};
 
 using Bytes = std::vector<unsigned char>;
 
-Bytes Encode(const ClassFileLayout& layout)
+Bytes Encode(const ClassLayout& layout)
 {
     Bytes bytes(kClassFileSize, 0xCC);
     EncodeClassFile(layout, bytes.data());
     return bytes;
 }
 
-ClassFileLayout Decode(const Bytes& bytes)
+ClassLayout Decode(const Bytes& bytes)
 {
-    ClassFileLayout layout;
+    ClassLayout layout;
     DecodeClassFile(bytes.data(), &layout);
     return layout;
 }
@@ -46,7 +46,7 @@ std::string Padded(const std::string& text, int size)
 
 TEST(ClassFileCodec, GoldenBytes)
 {
-    ClassFileLayout layout;
+    ClassLayout layout;
     layout.strBaseFolder = "C:\\Base";
     for (int number = 1; number <= 8; ++number) {
         layout.records[number - 1].nNumber = number;
@@ -69,7 +69,7 @@ TEST(ClassFileCodec, GoldenBytes)
 
     EXPECT_EQ(expected, Encode(layout));
 
-    ClassFileLayout back = Decode(expected);
+    ClassLayout back = Decode(expected);
     EXPECT_EQ(0x01020304, back.records[1].nNumber);
     EXPECT_EQ(-2, back.records[7].nNumber);
     EXPECT_STREQ("Name5", back.records[4].strName.GetString());
@@ -79,7 +79,7 @@ TEST(ClassFileCodec, GoldenBytes)
 
 TEST(ClassFileCodec, EmptyLayoutIsNumbersAndZeros)
 {
-    ClassFileLayout layout;
+    ClassLayout layout;
     for (int number = 1; number <= 8; ++number)
         layout.records[number - 1].nNumber = number;
     Bytes expected(2628, 0);
@@ -101,14 +101,14 @@ class ClassFileRoundTrip : public CodePageTest<RoundTripCase> {};
 TEST_P(ClassFileRoundTrip, ComesBackUnchanged)
 {
     const RoundTripCase& c = GetParam();
-    ClassFileLayout layout;
+    ClassLayout layout;
     layout.strBaseFolder = c.baseFolder.c_str();
     for (int number = 1; number <= 8; ++number) {
         layout.records[number - 1].nNumber = number;
         layout.records[number - 1].strName = c.name.c_str();
         layout.records[number - 1].strFolder = c.folder.c_str();
     }
-    ClassFileLayout back = Decode(Encode(layout));
+    ClassLayout back = Decode(Encode(layout));
     EXPECT_EQ(c.baseFolder, back.strBaseFolder.GetString());
     for (int number = 1; number <= 8; ++number) {
         EXPECT_EQ(number, back.records[number - 1].nNumber);
@@ -152,7 +152,7 @@ class ClassFileCut : public CodePageTest<CutCase> {};
 TEST_P(ClassFileCut, StoresAPrefixOnACharacterBoundary)
 {
     const CutCase& c = GetParam();
-    ClassFileLayout layout;
+    ClassLayout layout;
     int offset;
     if (c.size == 32) {
         layout.records[0].strName = c.text.c_str();
@@ -163,7 +163,7 @@ TEST_P(ClassFileCut, StoresAPrefixOnACharacterBoundary)
     }
     Bytes bytes = Encode(layout);
     EXPECT_EQ(Padded(c.stored, c.size), Field(bytes, offset, c.size));
-    ClassFileLayout back = Decode(bytes);
+    ClassLayout back = Decode(bytes);
     EXPECT_EQ(c.stored, (c.size == 32 ? back.records[0].strName : back.records[7].strFolder).GetString());
 }
 
@@ -226,7 +226,7 @@ TEST_P(ClassFileFieldBytes, ReadsBoundedText)
         if (sizes[i] == c.size)
             Put(bytes, offsets[i], c.bytes);
     }
-    ClassFileLayout layout = Decode(bytes);
+    ClassLayout layout = Decode(bytes);
     if (c.size == 32) {
         EXPECT_EQ(c.text, layout.records[2].strName.GetString());
     } else {
@@ -276,7 +276,7 @@ TEST(ClassFileCodec, UnterminatedFieldsStayInTheirRecords)
     Bytes bytes(kClassFileSize, 'x');
     for (int number = 1; number <= 8; ++number)
         Put(bytes, kRecordOffsets[number - 1], std::string("\x07\x00\x00\x00", 4));
-    ClassFileLayout layout = Decode(bytes);
+    ClassLayout layout = Decode(bytes);
     EXPECT_EQ(std::string(259, 'x'), layout.strBaseFolder.GetString());
     for (int number = 1; number <= 8; ++number) {
         EXPECT_EQ(7, layout.records[number - 1].nNumber);

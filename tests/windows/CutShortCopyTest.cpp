@@ -71,14 +71,6 @@ private:
     Cut m_cut;
 };
 
-class CallsInPlace {
-public:
-    explicit CallsInPlace(FileCalls* calls) { SetFileCalls(calls); }
-    ~CallsInPlace() { SetFileCalls(nullptr); }
-    CallsInPlace(const CallsInPlace&) = delete;
-    CallsInPlace& operator=(const CallsInPlace&) = delete;
-};
-
 struct CutCase {
     const char* what;
     Cut cut;
@@ -114,6 +106,14 @@ protected:
         return CClassDlg::Classify(source.c_str(), "docs", m_classFolder.c_str());
     }
 
+    // The placement a drop makes, through calls that cut it short.
+    bool PlaceThrough(FileCalls& calls, const std::wstring& source, const std::wstring& target)
+    {
+        CClassDlg::EnsureFolder(m_destination.c_str(), TRUE);
+        return GetParam().crossVolumeMove ? MoveEntry(calls, source.c_str(), target.c_str())
+                                          : CopyNewFile(calls, source.c_str(), target.c_str());
+    }
+
     std::wstring m_sourceFolder;
     std::wstring m_destination = Wide(m_classFolder) + L"\\docs";
 };
@@ -138,9 +138,8 @@ TEST_P(CutShortCopyTest, LeavesNoPartUnderTheRealNameAndASecondDropCompletes)
     {
         CuttingCalls calls(c.cut);
         calls.m_undeletable = source;
-        CallsInPlace inPlace(&calls);
         try {
-            EXPECT_EQ(0, Place(source));
+            EXPECT_FALSE(PlaceThrough(calls, source, real));
         } catch (const ProcessEnded&) {
         }
     }
@@ -185,11 +184,9 @@ TEST_F(SortingTest, AReadOnlyLeftoverGoesOnTheNextCopy)
     WriteFileBytes(source, "kept");
     ::SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_READONLY);
     std::wstring destination = Wide(m_classFolder) + L"\\docs";
-    {
-        CuttingCalls calls(Cut::AfterData);
-        CallsInPlace inPlace(&calls);
-        EXPECT_THROW(CClassDlg::Classify(source.c_str(), "docs", m_classFolder.c_str()), ProcessEnded);
-    }
+    CClassDlg::EnsureFolder(destination.c_str(), TRUE);
+    CuttingCalls calls(Cut::AfterData);
+    EXPECT_THROW(CopyNewFile(calls, source.c_str(), (destination + L"\\kept.txt").c_str()), ProcessEnded);
     EXPECT_EQ(std::vector<std::wstring>{L"kept.txt.fenlow-incomplete"}, FolderEntries(destination));
 
     EXPECT_EQ(1, CClassDlg::Classify(source.c_str(), "docs", m_classFolder.c_str()));
@@ -202,7 +199,8 @@ TEST_F(SortingTest, AReadOnlyLeftoverGoesOnTheNextCopy)
 // smaller one goes without the flush.
 TEST_F(SortingTest, ALargeCopyIsFlushedBeforeTheRename)
 {
-    SetSetting("ClassType", 1);
+    std::wstring destination = Wide(m_classFolder) + L"\\docs";
+    CClassDlg::EnsureFolder(destination.c_str(), TRUE);
     struct {
         const wchar_t* name;
         size_t size;
@@ -215,12 +213,12 @@ TEST_F(SortingTest, ALargeCopyIsFlushedBeforeTheRename)
     for (const auto& c : cases) {
         std::wstring source = Wide(m_sources) + L"\\" + c.name;
         WriteFileBytes(source, Bytes(c.size));
+        std::wstring target = destination + L"\\" + c.name;
         CuttingCalls recording(Cut::None);
-        CallsInPlace inPlace(&recording);
-        EXPECT_EQ(1, CClassDlg::Classify(source.c_str(), "docs", m_classFolder.c_str()));
+        EXPECT_TRUE(CopyNewFile(recording, source.c_str(), target.c_str()));
         EXPECT_EQ(c.calls, recording.m_calls);
         ::DeleteFileW(source.c_str());
-        ::DeleteFileW((Wide(m_classFolder) + L"\\docs\\" + c.name).c_str());
+        ::DeleteFileW(target.c_str());
     }
 }
 

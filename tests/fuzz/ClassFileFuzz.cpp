@@ -45,7 +45,7 @@ std::string ReferenceField(const unsigned char* field, int size, unsigned codePa
 void CheckRead(const ClassLayout& layout, const unsigned char* bytes, unsigned codePage)
 {
     CheckSame(layout.strBaseFolder, ReferenceField(bytes, kBaseFolderField, codePage));
-    for (int number = 1; number <= kClassRecords; ++number) {
+    for (int number = 1; number <= kClassCount; ++number) {
         const ClassRecord& record = layout.records[number - 1];
         const unsigned char* in = bytes + ClassRecordOffset(number);
         CheckSame(record.strName, ReferenceField(in + kClassNameOffset, kClassNameField, codePage));
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         std::memset(saved, 0xCC, sizeof saved);
         EncodeClassFile(layout, saved);
         CheckField(saved, kBaseFolderField, layout.strBaseFolder.GetString());
-        for (int number = 1; number <= kClassRecords; ++number) {
+        for (int number = 1; number <= kClassCount; ++number) {
             const ClassRecord& record = layout.records[number - 1];
             const unsigned char* out = saved + ClassRecordOffset(number);
             CheckField(out + kClassNameOffset, kClassNameField, record.strName.GetString());
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         ClassLayout again;
         DecodeClassFile(saved, &again);
         Check(again.strBaseFolder == layout.strBaseFolder);
-        for (int i = 0; i < kClassRecords; ++i) {
+        for (int i = 0; i < kClassCount; ++i) {
             Check(again.records[i].nNumber == layout.records[i].nNumber);
             Check(again.records[i].strName == layout.records[i].strName);
             Check(again.records[i].strFolder == layout.records[i].strFolder);
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         for (ClassRecord& record : renamed.records)
             record.strName = record.strFolder;
         EncodeClassFile(renamed, saved);
-        for (int number = 1; number <= kClassRecords; ++number) {
+        for (int number = 1; number <= kClassCount; ++number) {
             std::string folder = layout.records[number - 1].strFolder.GetString();
             CheckField(saved + ClassRecordOffset(number) + kClassNameOffset, kClassNameField,
                        reference::Fit(folder, kClassNameField - 1, codePage));

@@ -22,7 +22,7 @@ ScratchDir::ScratchDir()
 
 ScratchDir::~ScratchDir()
 {
-    RemoveAll(m_path);
+    RemoveTree(Wide(m_path));
 }
 
 std::string UnixPath(const std::string& windowsPath)
@@ -57,65 +57,6 @@ std::string ReadText(const std::string& path)
 bool Exists(const std::string& path)
 {
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::vector<std::string> Entries(const std::string& folder)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA data;
-    HANDLE find = ::FindFirstFileA((folder + "\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        std::string name = data.cFileName;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    } while (::FindNextFileA(find, &data));
-    ::FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::vector<std::wstring> Entries(const std::wstring& folder)
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW data;
-    HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        std::wstring name = data.cFileName;
-        if (name != L"." && name != L"..")
-            names.push_back(name);
-    } while (::FindNextFileW(find, &data));
-    ::FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-namespace {
-
-// In UTF-16: a name the code page cannot hold, listed in ANSI, would name
-// its best-fit twin.
-void RemoveAll(const std::wstring& path)
-{
-    DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        for (const std::wstring& name : Entries(path))
-            RemoveAll(path + L"\\" + name);
-        ::RemoveDirectoryW(path.c_str());
-    } else {
-        ::DeleteFileW(path.c_str());
-    }
-}
-
-}  // namespace
-
-void RemoveAll(const std::string& path)
-{
-    RemoveAll(Wide(path));
 }
 
 std::wstring Wide(const std::string& ansi)

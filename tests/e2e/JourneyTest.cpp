@@ -61,6 +61,15 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return !::IsWindow(option); })) << Describe(option);
     }
 
+    // Ready for drops: the base folder set, the class type of radioId
+    // chosen with auto save off, and class window number open under name.
+    HWND OpenClassOfType(Fenlow& fenlow, int radioId, int number, const char* name)
+    {
+        SetBaseFolder(fenlow);
+        ChooseClassType(fenlow, radioId, false);
+        return OpenNamedClass(fenlow, number, name);
+    }
+
     // Types into the window's Name field, which has the focus, one X key per
     // character. A character the keyboard map lacks first gets a letter key
     // of its own that the text does not use: left to itself, xdotool puts
@@ -127,9 +136,7 @@ TEST_F(Journey, CopyNeverOverwritesAndMoveTakesTheFile)
 {
     Fenlow fenlow(m_start.Path());
     ASSERT_NE(nullptr, fenlow.Main());
-    SetBaseFolder(fenlow);
-    ChooseClassType(fenlow, 1023, false);  // Copy
-    HWND classWindow = OpenNamedClass(fenlow, 2, "copies");
+    HWND classWindow = OpenClassOfType(fenlow, 1023, 2, "copies");  // Copy
     ASSERT_NE(nullptr, classWindow);
 
     std::string copy = Sorted() + "\\copies\\one.txt";
@@ -180,9 +187,7 @@ protected:
         EXPECT_NE(nullptr, fenlow.Main());
         if (fenlow.Main() == nullptr)
             return placed;
-        SetBaseFolder(fenlow);
-        ChooseClassType(fenlow, radioId, false);
-        HWND classWindow = OpenNamedClass(fenlow, 3, className);
+        HWND classWindow = OpenClassOfType(fenlow, radioId, 3, className);
         if (classWindow == nullptr)
             return placed;
         std::vector<std::wstring> dropped;
@@ -247,9 +252,7 @@ TEST_F(Journey, ACopyEndedMidwayLeavesNoPartAndTheNextDropCompletesIt)
     {
         Fenlow fenlow(m_start.Path());
         ASSERT_NE(nullptr, fenlow.Main());
-        SetBaseFolder(fenlow);
-        ChooseClassType(fenlow, 1023, false);  // Copy
-        HWND classWindow = OpenNamedClass(fenlow, 3, "copied");
+        HWND classWindow = OpenClassOfType(fenlow, 1023, 3, "copied");  // Copy
         ASSERT_NE(nullptr, classWindow);
         std::thread ender([&] {
             // Ended as soon as the copy shows, or after ten seconds whatever it did.

@@ -40,3 +40,11 @@ bool WriteShortcut(const std::string& linkPath, const std::string& target)
     // Converted as the shell link's ANSI form would.
     return WriteShortcut(WideFromAnsi(linkPath.c_str()).GetString(), WideFromAnsi(target.c_str()).GetString());
 }
+
+bool WriteShortcutToComputer(const std::wstring& linkPath)
+{
+    LinkObject<IShellLinkW> link(IID_IShellLinkW);
+    TaskMemory<LPITEMIDLIST> computer;
+    return link.Ready() && ::SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, computer.Out()) == S_OK &&
+           SUCCEEDED(link->SetIDList(computer.Get())) && link.Save(linkPath.c_str());
+}

@@ -24,3 +24,5 @@ bool WriteShortcut(const std::string& linkPath, const std::string& target);
 
 // In UTF-16, for names the ANSI code page cannot hold.
 bool WriteShortcut(const std::wstring& linkPath, const std::wstring& target);
+// A shortcut to something with no file-system path: My Computer.
+bool WriteShortcutToComputer(const std::wstring& linkPath);

@@ -66,6 +66,15 @@ std::wstring Wide(const std::string& ansi)
     return wide;
 }
 
+std::string Utf8(const std::wstring& text)
+{
+    int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(size > 0 ? size : 1), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &utf8[0], size, nullptr, nullptr);
+    utf8.resize(utf8.size() - 1);
+    return utf8;
+}
+
 std::wstring TextOf(HWND window)
 {
     // GetWindowText does not ask another process's controls for their text.
@@ -289,10 +298,9 @@ namespace {
 // name passes through the ANSI command line.
 std::string FileUri(const std::wstring& windowsPath)
 {
-    char utf8[4096] = "";
-    ::WideCharToMultiByte(CP_UTF8, 0, windowsPath.c_str() + 2, -1, utf8, sizeof utf8, nullptr, nullptr);
+    std::string utf8 = Utf8(windowsPath.substr(2));
     std::string uri = "file://";
-    for (const char* p = utf8; *p != '\0'; ++p) {
+    for (const char* p = utf8.c_str(); *p != '\0'; ++p) {
         auto byte = static_cast<unsigned char>(*p);
         if (byte == '\\') {
             uri += '/';
@@ -334,7 +342,5 @@ std::string Describe(HWND window)
     for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
         description += L" {" + std::to_wstring(::GetDlgCtrlID(child)) + L": " + TextOf(child) +
                        (::IsWindowEnabled(child) ? L"" : L" (disabled)") + L"}";
-    char text[4096] = "";
-    ::WideCharToMultiByte(CP_UTF8, 0, description.c_str(), -1, text, sizeof text, nullptr, nullptr);
-    return text;
+    return Utf8(description);
 }

@@ -30,6 +30,8 @@ void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
 bool Exists(const std::string& path);
 std::wstring Wide(const std::string& ansi);
+// For what reads UTF-8 past any code page: X programs, failure messages.
+std::string Utf8(const std::wstring& text);
 
 // Waits up to the bound for the condition, checking every few milliseconds.
 template <typename Condition>

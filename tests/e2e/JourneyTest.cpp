@@ -94,10 +94,8 @@ protected:
         command += " && xkbcomp " + keyMap + " $DISPLAY && sleep 1";
         ASSERT_TRUE(RunUnix(command));
 
-        char utf8[256] = "";
-        ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
         std::string textFile = m_files / "typed.txt";
-        WriteText(textFile, utf8);  // read by xdotool past any code page
+        WriteText(textFile, Utf8(text));  // read by xdotool past any code page
         ASSERT_TRUE(RunUnix("xdotool type --delay 100 --file " + UnixPath(textFile)));
         EXPECT_TRUE(WaitFor([&] { return ItemTextOf(window, 1003) == text; })) << Describe(window);
         EXPECT_TRUE(RunUnix("xkbcomp " + original + " $DISPLAY"));  // the later journeys' keys as they were

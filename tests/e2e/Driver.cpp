@@ -22,7 +22,7 @@ ScratchDir::ScratchDir()
 
 ScratchDir::~ScratchDir()
 {
-    RemoveAll(m_path);
+    RemoveTree(Wide(m_path));
 }
 
 std::string UnixPath(const std::string& windowsPath)
@@ -59,70 +59,20 @@ bool Exists(const std::string& path)
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::vector<std::string> Entries(const std::string& folder)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA data;
-    HANDLE find = ::FindFirstFileA((folder + "\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        std::string name = data.cFileName;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    } while (::FindNextFileA(find, &data));
-    ::FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::vector<std::wstring> Entries(const std::wstring& folder)
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW data;
-    HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        std::wstring name = data.cFileName;
-        if (name != L"." && name != L"..")
-            names.push_back(name);
-    } while (::FindNextFileW(find, &data));
-    ::FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-namespace {
-
-// In UTF-16: a name the code page cannot hold, listed in ANSI, would name
-// its best-fit twin.
-void RemoveAll(const std::wstring& path)
-{
-    DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        for (const std::wstring& name : Entries(path))
-            RemoveAll(path + L"\\" + name);
-        ::RemoveDirectoryW(path.c_str());
-    } else {
-        ::DeleteFileW(path.c_str());
-    }
-}
-
-}  // namespace
-
-void RemoveAll(const std::string& path)
-{
-    RemoveAll(Wide(path));
-}
-
 std::wstring Wide(const std::string& ansi)
 {
     wchar_t wide[1024] = L"";
     ::MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, wide, 1024);
     return wide;
+}
+
+std::string Utf8(const std::wstring& text)
+{
+    int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(size > 0 ? size : 1), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &utf8[0], size, nullptr, nullptr);
+    utf8.resize(utf8.size() - 1);
+    return utf8;
 }
 
 std::wstring TextOf(HWND window)
@@ -348,10 +298,9 @@ namespace {
 // name passes through the ANSI command line.
 std::string FileUri(const std::wstring& windowsPath)
 {
-    char utf8[4096] = "";
-    ::WideCharToMultiByte(CP_UTF8, 0, windowsPath.c_str() + 2, -1, utf8, sizeof utf8, nullptr, nullptr);
+    std::string utf8 = Utf8(windowsPath.substr(2));
     std::string uri = "file://";
-    for (const char* p = utf8; *p != '\0'; ++p) {
+    for (const char* p = utf8.c_str(); *p != '\0'; ++p) {
         auto byte = static_cast<unsigned char>(*p);
         if (byte == '\\') {
             uri += '/';
@@ -393,7 +342,5 @@ std::string Describe(HWND window)
     for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
         description += L" {" + std::to_wstring(::GetDlgCtrlID(child)) + L": " + TextOf(child) +
                        (::IsWindowEnabled(child) ? L"" : L" (disabled)") + L"}";
-    char text[4096] = "";
-    ::WideCharToMultiByte(CP_UTF8, 0, description.c_str(), -1, text, sizeof text, nullptr, nullptr);
-    return text;
+    return Utf8(description);
 }

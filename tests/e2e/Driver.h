@@ -2,6 +2,8 @@
 // Drives the shipped Fenlow.exe from outside, as a user meets it: a second
 // program in the same Wine prefix, reading what the windows show.
 
+#include "tests/shared/Files.h"
+
 #include <windows.h>
 #include <shlwapi.h>
 
@@ -27,11 +29,9 @@ std::string UnixPath(const std::string& windowsPath);
 void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
 bool Exists(const std::string& path);
-std::vector<std::string> Entries(const std::string& folder);
-// For names the ANSI code page cannot hold.
-std::vector<std::wstring> Entries(const std::wstring& folder);
-void RemoveAll(const std::string& path);
 std::wstring Wide(const std::string& ansi);
+// For what reads UTF-8 past any code page: X programs, failure messages.
+std::string Utf8(const std::wstring& text);
 
 // Waits up to the bound for the condition, checking every few milliseconds.
 template <typename Condition>

@@ -1,8 +1,8 @@
 #include "Driver.h"
 
+#include "tests/shared/ShortcutTarget.h"
+
 #include <gtest/gtest.h>
-#include <objbase.h>
-#include <shlobj.h>
 
 #include <algorithm>
 #include <atomic>
@@ -61,6 +61,15 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return !::IsWindow(option); })) << Describe(option);
     }
 
+    // Ready for drops: the base folder set, the class type of radioId
+    // chosen with auto save off, and class window number open under name.
+    HWND OpenClassOfType(Fenlow& fenlow, int radioId, int number, const char* name)
+    {
+        SetBaseFolder(fenlow);
+        ChooseClassType(fenlow, radioId, false);
+        return OpenNamedClass(fenlow, number, name);
+    }
+
     // Types into the window's Name field, which has the focus, one X key per
     // character. A character the keyboard map lacks first gets a letter key
     // of its own that the text does not use: left to itself, xdotool puts
@@ -85,10 +94,8 @@ protected:
         command += " && xkbcomp " + keyMap + " $DISPLAY && sleep 1";
         ASSERT_TRUE(RunUnix(command));
 
-        char utf8[256] = "";
-        ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
         std::string textFile = m_files / "typed.txt";
-        WriteText(textFile, utf8);  // read by xdotool past any code page
+        WriteText(textFile, Utf8(text));  // read by xdotool past any code page
         ASSERT_TRUE(RunUnix("xdotool type --delay 100 --file " + UnixPath(textFile)));
         EXPECT_TRUE(WaitFor([&] { return ItemTextOf(window, 1003) == text; })) << Describe(window);
         EXPECT_TRUE(RunUnix("xkbcomp " + original + " $DISPLAY"));  // the later journeys' keys as they were
@@ -116,7 +123,7 @@ TEST_F(Journey, LinkThreeDroppedFilesThenClose)
 
     ASSERT_TRUE(DragFiles({Sources("one.txt"), Sources("two.doc"), Sources("three.csv")}, CentreOf(classWindow)));
     std::vector<std::string> expected = {"one.lnk", "three.lnk", "two.lnk"};
-    EXPECT_TRUE(WaitFor([&] { return Entries(Sorted() + "\\docs") == expected; })) << Describe(classWindow);
+    EXPECT_TRUE(WaitFor([&] { return FolderEntries(Sorted() + "\\docs") == expected; })) << Describe(classWindow);
 
     fenlow.PressKey(::GetDlgItem(classWindow, 1003), VK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return !::IsWindowVisible(classWindow); })) << Describe(classWindow);
@@ -127,9 +134,7 @@ TEST_F(Journey, CopyNeverOverwritesAndMoveTakesTheFile)
 {
     Fenlow fenlow(m_start.Path());
     ASSERT_NE(nullptr, fenlow.Main());
-    SetBaseFolder(fenlow);
-    ChooseClassType(fenlow, 1023, false);  // Copy
-    HWND classWindow = OpenNamedClass(fenlow, 2, "copies");
+    HWND classWindow = OpenClassOfType(fenlow, 1023, 2, "copies");  // Copy
     ASSERT_NE(nullptr, classWindow);
 
     std::string copy = Sorted() + "\\copies\\one.txt";
@@ -149,45 +154,6 @@ TEST_F(Journey, CopyNeverOverwritesAndMoveTakesTheFile)
     ::Sleep(500);
     EXPECT_TRUE(Exists(Sources("one.txt")));
     EXPECT_EQ("changed in the class", ReadText(copy));
-}
-
-std::string ReadBytes(const std::wstring& path)
-{
-    std::string bytes;
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return "<missing>";
-    char buffer[4096];
-    DWORD read = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
-        bytes.append(buffer, read);
-    ::CloseHandle(file);
-    return bytes;
-}
-
-// The target a shortcut's item ID list names, as the shell reads it.
-std::wstring ShortcutTarget(const std::wstring& linkPath)
-{
-    wchar_t target[MAX_PATH] = L"";
-    HRESULT init = ::CoInitialize(nullptr);
-    IShellLinkW* link = nullptr;
-    IPersistFile* file = nullptr;
-    LPITEMIDLIST idList = nullptr;
-    if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                     reinterpret_cast<void**>(&link))) &&
-        SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
-        SUCCEEDED(file->Load(linkPath.c_str(), STGM_READ)) && SUCCEEDED(link->GetIDList(&idList)) &&
-        idList != nullptr) {
-        ::SHGetPathFromIDListW(idList, target);
-        ::CoTaskMemFree(idList);
-    }
-    if (file != nullptr)
-        file->Release();
-    if (link != nullptr)
-        link->Release();
-    if (SUCCEEDED(init))
-        ::CoUninitialize();
-    return target;
 }
 
 // Names a code page may not hold: 932 holds "café" only as "cafe" (the
@@ -219,18 +185,16 @@ protected:
         EXPECT_NE(nullptr, fenlow.Main());
         if (fenlow.Main() == nullptr)
             return placed;
-        SetBaseFolder(fenlow);
-        ChooseClassType(fenlow, radioId, false);
-        HWND classWindow = OpenNamedClass(fenlow, 3, className);
+        HWND classWindow = OpenClassOfType(fenlow, radioId, 3, className);
         if (classWindow == nullptr)
             return placed;
         std::vector<std::wstring> dropped;
         for (const wchar_t* name : {L"caf\u00e9.txt", L"1\u6708\u301c3\u6708.txt", L"\xD83D\xDE00 smile.txt"})
             dropped.push_back(m_sources + L"\\" + name);
         dropped.push_back(Wide(Sources("one.txt")));
-        m_before = Entries(m_sources);
+        m_before = FolderEntries(m_sources);
         EXPECT_TRUE(DragFiles(dropped, CentreOf(classWindow)));
-        EXPECT_TRUE(WaitFor([&] { return Entries(placed).size() == 4; })) << Describe(classWindow);
+        EXPECT_TRUE(WaitFor([&] { return FolderEntries(placed).size() == 4; })) << Describe(classWindow);
         return placed;
     }
 
@@ -245,14 +209,14 @@ TEST_F(NamesJourney, CopyPlacesEachUnderItsExactNameAndLeavesCafeTxt)
     std::vector<std::wstring> expected = {L"1\u6708\u301c3\u6708.txt", L"caf\u00e9.txt", L"one.txt",
                                           L"\xD83D\xDE00 smile.txt"};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(expected, Entries(placed));
+    EXPECT_EQ(expected, FolderEntries(placed));
     for (const std::wstring& name : expected) {
         if (name != L"one.txt")
-            EXPECT_EQ(ReadBytes(m_sources + L"\\" + name), ReadBytes(placed + L"\\" + name));
+            EXPECT_EQ(ReadFileBytes(m_sources + L"\\" + name), ReadFileBytes(placed + L"\\" + name));
     }
-    EXPECT_EQ(m_before, Entries(m_sources));
+    EXPECT_EQ(m_before, FolderEntries(m_sources));
     std::wstring twin = m_sources + L"\\cafe.txt";
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(twin.c_str()), twin.size() * sizeof(wchar_t)), ReadBytes(twin));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(twin.c_str()), twin.size() * sizeof(wchar_t)), ReadFileBytes(twin));
 }
 
 TEST_F(NamesJourney, LinkPointsAtEachExactName)
@@ -264,10 +228,10 @@ TEST_F(NamesJourney, LinkPointsAtEachExactName)
     std::vector<std::wstring> expected;
     for (const std::wstring& title : titles)
         expected.push_back(title + L".lnk");
-    EXPECT_EQ(expected, Entries(placed));
+    EXPECT_EQ(expected, FolderEntries(placed));
     for (const std::wstring& title : titles)
-        EXPECT_EQ(m_sources + L"\\" + title + L".txt", ShortcutTarget(placed + L"\\" + title + L".lnk"));
-    EXPECT_EQ(m_before, Entries(m_sources));
+        EXPECT_EQ(m_sources + L"\\" + title + L".txt", TargetThroughIdList(placed + L"\\" + title + L".lnk"));
+    EXPECT_EQ(m_before, FolderEntries(m_sources));
 }
 
 // The program ended while it copies a large file, as Windows ends one that
@@ -286,9 +250,7 @@ TEST_F(Journey, ACopyEndedMidwayLeavesNoPartAndTheNextDropCompletesIt)
     {
         Fenlow fenlow(m_start.Path());
         ASSERT_NE(nullptr, fenlow.Main());
-        SetBaseFolder(fenlow);
-        ChooseClassType(fenlow, 1023, false);  // Copy
-        HWND classWindow = OpenNamedClass(fenlow, 3, "copied");
+        HWND classWindow = OpenClassOfType(fenlow, 1023, 3, "copied");  // Copy
         ASSERT_NE(nullptr, classWindow);
         std::thread ender([&] {
             // Ended as soon as the copy shows, or after ten seconds whatever it did.
@@ -312,8 +274,8 @@ TEST_F(Journey, ACopyEndedMidwayLeavesNoPartAndTheNextDropCompletesIt)
     HWND classWindow = OpenNamedClass(fenlow, 3, "copied");
     ASSERT_NE(nullptr, classWindow);
     ASSERT_TRUE(DragFiles({Sources("big.bin")}, CentreOf(classWindow)));
-    EXPECT_TRUE(WaitFor([&] { return Entries(Sorted() + "\\copied") == std::vector<std::string>{"big.bin"}; }))
-        << Entries(Sorted() + "\\copied").size() << " entries";
+    EXPECT_TRUE(WaitFor([&] { return FolderEntries(Sorted() + "\\copied") == std::vector<std::string>{"big.bin"}; }))
+        << FolderEntries(Sorted() + "\\copied").size() << " entries";
     EXPECT_TRUE(ReadText(real) == content) << "the copy is not whole";
     ::DeleteFileA(real.c_str());
     ::DeleteFileA(Sources("big.bin").c_str());
@@ -363,10 +325,10 @@ TEST_F(Journey, AClassNameTypedOnTheKeyboardNamesTheClassFolder)
     ::Sleep(1000);
     ASSERT_TRUE(DragFiles({Sources("one.txt")}, CentreOf(classWindow)));
     std::wstring classFolder = Wide(Sorted()) + L"\\" + typed->name;
-    EXPECT_TRUE(WaitFor([&] { return Entries(classFolder) == std::vector<std::wstring>{L"one.lnk"}; }))
+    EXPECT_TRUE(WaitFor([&] { return FolderEntries(classFolder) == std::vector<std::wstring>{L"one.lnk"}; }))
         << Describe(classWindow);
     // No folder of another spelling beside it.
-    EXPECT_EQ(std::vector<std::wstring>{typed->name}, Entries(Wide(Sorted())));
+    EXPECT_EQ(std::vector<std::wstring>{typed->name}, FolderEntries(Wide(Sorted())));
 }
 
 TEST_F(Journey, SaveLeaveStartAgainAndLoad)

@@ -72,6 +72,8 @@ TEST_F(BadClassFileTest, AnyFullLengthBytesLoadIntoFittingFields)
         MessageBoxWatcher watcher;
         Command(MainWindow(), IDC_LOAD);
         EXPECT_TRUE(watcher.Boxes().empty());
+        // In bytes as stored: the field shows the text converted, where a
+        // pair that is no character changes the length.
         EXPECT_LE(Main().m_strBaseFolder.GetLength(), 259);
         for (int number = 1; number <= 8; ++number) {
             CClassDlg& window = Main().ClassWindow(number);
@@ -310,12 +312,11 @@ protected:
 
 TEST_F(DoubleByteStartTest, SaveAndLoadUseTheClassFileThere)
 {
-    ASSERT_STREQ(m_dir.c_str(), Main().m_strStartDir);
     Command(MainWindow(), IDC_CLASS_BUTTON1);
     SetItemText(ClassWindow(1), IDC_CLASS_NAME, "\x95\x5C");
     Command(ClassWindow(1), IDCANCEL);
     Command(MainWindow(), IDC_SAVE);
-    EXPECT_EQ(std::vector<std::string>{"tova.cls"}, FolderEntries(m_dir));
+    ASSERT_EQ(std::vector<std::string>{"tova.cls"}, FolderEntries(m_dir));
     EXPECT_EQ(std::vector<std::string>{"\x95\x5C"}, FolderEntries(m_outer.Path()));
     EXPECT_EQ(std::vector<std::string>{"\x83\x7C\x83\x5C"}, FolderEntries(m_outer / "\x95\x5C"));
 

@@ -49,13 +49,11 @@ TEST_F(ProgramTest, BrowsingForTheBaseFolderReturnsTheChosenPath)
     Command(MainWindow(), IDC_BROWSE);
     ASSERT_TRUE(driver.Ran());
     EXPECT_EQ(chosen.Path(), ItemText(MainWindow(), IDC_BASE_FOLDER));
-    EXPECT_EQ(Main().m_strBaseFolder, chosen.Path().c_str());
 }
 
 TEST_F(ProgramTest, CancellingTheBrowserEmptiesTheBaseFolder)
 {
-    Main().m_strBaseFolder = "C:\\before";
-    Main().UpdateData(FALSE);
+    SetItemText(MainWindow(), IDC_BASE_FOLDER, "C:\\before");
     BrowserDriver driver("");
     Command(MainWindow(), IDC_BROWSE);
     ASSERT_TRUE(driver.Ran());

@@ -4,11 +4,8 @@ namespace {
 
 class ClassButtonTest : public ProgramTest {
 protected:
-    void SetBaseFolder(const char* folder)
-    {
-        Main().m_strBaseFolder = folder;
-        Main().UpdateData(FALSE);
-    }
+    // Shown in its field, for the button's data exchange to take in.
+    void SetBaseFolder(const char* folder) { SetItemText(MainWindow(), IDC_BASE_FOLDER, folder); }
     bool ButtonEnabled(int number) { return ::IsWindowEnabled(MainItem(IDC_CLASS_BUTTON_BASE + number)) != FALSE; }
     bool Shown(int number) { return ::IsWindowVisible(ClassWindow(number)) != FALSE; }
 };

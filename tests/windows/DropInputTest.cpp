@@ -2,39 +2,10 @@
 // window 1: each row says what lands in the destination, and nothing outside
 // the destination may change. None of it is reported to the user.
 
-#include "res/resource.h"
+#include "tests/windows/DropTest.h"
 #include "tests/windows/Shortcuts.h"
-#include "tests/windows/Support.h"
-
-#include <map>
 
 namespace {
-
-// Every file and folder under root, with each file's bytes.
-std::map<std::string, std::string> Snapshot(const std::string& root)
-{
-    std::map<std::string, std::string> tree;
-    for (const std::string& name : FolderEntries(root)) {
-        std::string path = root + "\\" + name;
-        if (IsFolder(path)) {
-            tree[path] = "<folder>";
-            for (const auto& entry : Snapshot(path))
-                tree.insert(entry);
-        } else {
-            tree[path] = ReadFileBytes(path);
-        }
-    }
-    return tree;
-}
-
-std::map<std::string, std::string> Outside(std::map<std::string, std::string> tree, const std::string& destination)
-{
-    for (auto it = tree.begin(); it != tree.end();) {
-        bool inside = it->first == destination || it->first.compare(0, destination.size() + 1, destination + "\\") == 0;
-        it = inside ? tree.erase(it) : std::next(it);
-    }
-    return tree;
-}
 
 std::string RandomBytes(size_t size, unsigned seed)
 {
@@ -46,77 +17,7 @@ std::string RandomBytes(size_t size, unsigned seed)
     return bytes;
 }
 
-class DropInputTest : public ShownClassTest {
-protected:
-    void Enter(const std::string& name)
-    {
-        Main().ClassWindow(1).SetFolderAndUpdate(m_classFolder.c_str());
-        SetItemText(ClassWindow(1), IDC_CLASS_NAME, name);
-    }
-
-    void Drop(const std::vector<std::string>& paths)
-    {
-        ::SendMessageA(ClassWindow(1), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
-    }
-
-    // Folders under the sources until a file named name.txt there makes a
-    // path of exactly length bytes.
-    std::string PathOfLength(size_t length, const std::string& name)
-    {
-        std::string folder = m_sources;
-        while (folder.size() + 1 + name.size() + 4 < length) {
-            size_t room = length - (folder.size() + 1 + name.size() + 4) - 1;
-            size_t part = room > 100 ? 100 : room;
-            if (part == 0)
-                break;
-            folder += "\\" + std::string(part, 'd');
-            ::CreateDirectoryA(folder.c_str(), nullptr);
-        }
-        std::string path = folder + "\\" + name + ".txt";
-        path.insert(folder.size() + 1, length - path.size(), 'n');
-        return path;
-    }
-
-};
-
-struct PathRow {
-    const char* what;
-    DWORD classType;
-    std::string className;
-    std::string dropped;
-    std::vector<std::string> placed;  // in the destination afterwards
-};
-
-class DropPathTest : public DropInputTest {
-protected:
-    // Drops the row's path onto a fresh destination: what lands there is
-    // the row's, nothing outside it changes, and nothing is reported.
-    void ExpectDropped(const PathRow& row)
-    {
-        SCOPED_TRACE(row.what);
-        std::string destination = m_classFolder + "\\" + row.className;
-        RemoveTree(destination);
-        SetSetting("ClassType", row.classType);
-        Enter(row.className);
-        auto before = Outside(Snapshot(m_temp.Path()), destination);
-        MessageBoxWatcher watcher;
-
-        Drop({row.dropped});
-
-        EXPECT_TRUE(watcher.Boxes().empty());
-        EXPECT_EQ(before, Outside(Snapshot(m_temp.Path()), destination));
-        if (row.placed.empty())
-            EXPECT_TRUE(FolderEntries(destination).empty());
-        else
-            EXPECT_EQ(row.placed, FolderEntries(destination));
-        // Nothing else appears in the class folder.
-        std::vector<std::string> classes = FolderEntries(m_classFolder);
-        EXPECT_TRUE(classes.empty() || classes == std::vector<std::string>{row.className}) << classes.size();
-        RemoveTree(destination);
-    }
-};
-
-TEST_F(DropPathTest, DroppedPaths)
+TEST_F(DropTest, DroppedPaths)
 {
     std::string path259 = PathOfLength(259, "f");
     ASSERT_EQ(259u, path259.size());
@@ -146,7 +47,7 @@ TEST_F(DropPathTest, DroppedPaths)
 
 // 0x95 0x5C and 0x83 0x7C are "表" and "ポ" under 932, two ideographs under
 // 936: each one character whose trail byte looks like a backslash or a bar.
-TEST_F(DropPathTest, DoubleBytePaths)
+TEST_F(DropTest, DoubleBytePaths)
 {
     REQUIRE_CODE_PAGE(932, 936);
     WriteFileBytes(m_sources + "\\\x95\x5C.txt", "hyou");
@@ -167,7 +68,7 @@ TEST_F(DropPathTest, DoubleBytePaths)
 
 // A path is read whole up to 259 UTF-16 units, however many bytes the code
 // page would give it (a double-byte character is two bytes, one unit).
-TEST_F(DropPathTest, LongDoubleBytePathsAreReadWhole)
+TEST_F(DropTest, LongDoubleBytePathsAreReadWhole)
 {
     REQUIRE_CODE_PAGE(932, 936);
     const std::string hyo = "\x95\x5C";
@@ -210,7 +111,7 @@ TEST_F(DropPathTest, LongDoubleBytePathsAreReadWhole)
 }
 
 // A cut path is skipped, and the paths after it still go.
-TEST_F(DropInputTest, OverlongPathDoesNotStopTheNext)
+TEST_F(DropTest, OverlongPathDoesNotStopTheNext)
 {
     std::string path259 = PathOfLength(259, "f");
     WriteFileBytes(path259, "259");
@@ -230,7 +131,7 @@ struct ShortcutRow {
 
 // Dropped with Shift, a shortcut counts by its target; one that cannot be
 // read, or whose target is gone, places nothing and stays as it was.
-TEST_F(DropInputTest, ShortcutFilesWithShift)
+TEST_F(DropTest, ShortcutFilesWithShift)
 {
     std::string links = m_sources + "\\links";
     ::CreateDirectoryA(links.c_str(), nullptr);

@@ -1,26 +1,7 @@
-#include "res/resource.h"
+#include "tests/windows/DropTest.h"
 #include "tests/windows/Shortcuts.h"
-#include "tests/windows/Support.h"
 
 namespace {
-
-// Class window 1, shown as its button shows it, with sources under
-// <temp>\src and the class folder <temp>\classes.
-class DropTest : public ShownClassTest {
-protected:
-    void Enter(const std::string& name, const std::string& folder)
-    {
-        Main().ClassWindow(1).SetFolderAndUpdate(folder.c_str());
-        SetItemText(ClassWindow(1), IDC_CLASS_NAME, name);
-    }
-
-    void Drop(const std::vector<std::string>& paths)
-    {
-        ::SendMessageA(ClassWindow(1), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
-    }
-
-    std::string m_destination = m_classFolder + "\\docs";
-};
 
 TEST_F(DropTest, RefusesAMissingNameOrFolder)
 {

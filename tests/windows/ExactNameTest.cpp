@@ -250,10 +250,8 @@ TEST_F(ExactMainDropTest, AnInexactNameInAnExactFolderGivesThatFolder)
     for (const BestFitName& entry : names) {
         SCOPED_TRACE(Narrow(entry.name));
         WriteFileBytes(m_wideFiles + L"\\" + entry.name, "x");
-        Main().m_strBaseFolder = "C:\\before";
-        Main().UpdateData(FALSE);
+        ASSERT_EQ(L"C:\\before", Drop(L"C:\\before"));
         EXPECT_EQ(m_wideFiles, Drop(m_wideFiles + L"\\" + entry.name));
-        EXPECT_STREQ(m_files.Path().c_str(), Main().m_strBaseFolder);
     }
 }
 
@@ -269,11 +267,9 @@ TEST_F(ExactMainDropTest, AnInexactFolderLeavesTheBaseFolder)
         std::wstring folder = m_wideFiles + L"\\in " + stem.substr(0, stem.size() - 4);
         ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
         WriteFileBytes(folder + L"\\inner.txt", "x");
-        Main().m_strBaseFolder = "C:\\before";
-        Main().UpdateData(FALSE);
+        ASSERT_EQ(L"C:\\before", Drop(L"C:\\before"));
         EXPECT_EQ(L"C:\\before", Drop(folder + L"\\inner.txt"));  // its folder is the inexact one
         EXPECT_EQ(L"C:\\before", Drop(folder));                   // no dot: the folder itself
-        EXPECT_STREQ("C:\\before", Main().m_strBaseFolder);
     }
 }
 
@@ -303,9 +299,13 @@ TEST_F(ProgramTest, AnInexactStartDirectoryIsKeptInItsShortForm)
 
     wchar_t shortForm[MAX_PATH] = L"";
     ::GetShortPathNameW(start.c_str(), shortForm, MAX_PATH);
-    CString expected;
-    ASSERT_TRUE(AnsiFromWideExact(shortForm, &expected));
-    EXPECT_STREQ(expected, Main().m_strStartDir);
+    CString exact;
+    ASSERT_TRUE(AnsiFromWideExact(shortForm, &exact));
+    // A report names the class file as the program spells its path.
+    MessageBoxWatcher boxes;
+    Command(MainWindow(), IDC_LOAD);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ(std::wstring(shortForm) + L"\\tova.cls が見つかりませんでした。", boxes.Boxes()[0].text);
     Command(MainWindow(), IDC_SAVE);
     EXPECT_EQ(2628u, ReadFileBytes(start + L"\\tova.cls").size());
     EXPECT_TRUE(FolderEntries(twin).empty());

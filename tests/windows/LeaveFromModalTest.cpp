@@ -90,8 +90,7 @@ protected:
 TEST_P(LeaveFromModalTest, EndsTheProcessAfterEveryHandlerHasReturned)
 {
     SetSetting("AutoSave", 1);
-    Main().m_strBaseFolder = "C:\\base";
-    Main().UpdateData(FALSE);
+    SetItemText(MainWindow(), IDC_BASE_FOLDER, "C:\\base");
     Command(MainWindow(), IDC_CLASS_BUTTON_BASE + 3);
     HWND classWindow = ClassWindow(3);
     ::SetWindowSubclass(classWindow, MarkHandlerRunning, 1, 0);

@@ -18,7 +18,6 @@ protected:
     std::string Drop(const std::vector<std::string>& paths)
     {
         ::SendMessageA(MainWindow(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
-        EXPECT_EQ(Main().m_strBaseFolder, ItemText(MainWindow(), IDC_BASE_FOLDER).c_str());
         return ItemText(MainWindow(), IDC_BASE_FOLDER);
     }
 

@@ -38,8 +38,7 @@ protected:
     // Base folder C:\base, class window 2 "letters", taken in by both windows.
     void SetLayout()
     {
-        Main().m_strBaseFolder = "C:\\base";
-        Main().UpdateData(FALSE);
+        SetItemText(MainWindow(), IDC_BASE_FOLDER, "C:\\base");
         Command(MainWindow(), IDC_CLASS_BUTTON_BASE + 2);
         SetItemText(ClassWindow(2), IDC_CLASS_NAME, "letters");
         Main().ClassWindow(2).UpdateData(TRUE);

@@ -250,21 +250,7 @@ TEST(ResolveShortcut, GivesTheStoredPathOrNothing)
     ::DeleteFileA((temp / "gone.txt").c_str());
     WriteFileBytes(temp / "text.lnk", "this is no shortcut");
 
-    // A shortcut to My Computer, which has no file-system path.
-    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
-    IShellLinkA* link = nullptr;
-    IPersistFile* file = nullptr;
-    LPITEMIDLIST computer = nullptr;
-    ASSERT_EQ(S_OK, ::SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer));
-    ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                       reinterpret_cast<void**>(&link)));
-    link->SetIDList(computer);
-    link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
-    ASSERT_EQ(S_OK, file->Save(Wide(temp / "computer.lnk").c_str(), TRUE));
-    file->Release();
-    link->Release();
-    ::CoTaskMemFree(computer);
-    ::CoUninitialize();
+    ASSERT_TRUE(WriteShortcutToComputer(Wide(temp / "computer.lnk")));
 
     struct {
         const char* name;
@@ -351,25 +337,6 @@ private:
     std::string m_bytes;
 };
 
-// A shortcut to something with no file-system path: My Computer.
-void WriteShortcutToComputer(const std::wstring& linkPath)
-{
-    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
-    IShellLinkW* link = nullptr;
-    IPersistFile* file = nullptr;
-    LPITEMIDLIST computer = nullptr;
-    ASSERT_EQ(S_OK, ::SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer));
-    ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                       reinterpret_cast<void**>(&link)));
-    link->SetIDList(computer);
-    link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
-    ASSERT_EQ(S_OK, file->Save(linkPath.c_str(), TRUE));
-    file->Release();
-    link->Release();
-    ::CoTaskMemFree(computer);
-    ::CoUninitialize();
-}
-
 // The target comes from the item ID list where there is one, whatever the
 // stored path text says; only without a list is the path text asked.
 TEST(ResolveShortcut, ReadsTheItemIdListFirst)
@@ -383,7 +350,7 @@ TEST(ResolveShortcut, ReadsTheItemIdListFirst)
     std::wstring plain = folder + L"\\plain.txt";
     WriteFileBytes(plain, "target");
     ASSERT_TRUE(WriteShortcut(folder + L"\\plain.lnk", plain));
-    WriteShortcutToComputer(folder + L"\\computer.lnk");
+    ASSERT_TRUE(WriteShortcutToComputer(folder + L"\\computer.lnk"));
     LinkBytes plainLink(ReadFileBytes(folder + L"\\plain.lnk"));
     ASSERT_TRUE(plainLink.HasIdList());
     LinkBytes computerLink(ReadFileBytes(folder + L"\\computer.lnk"));

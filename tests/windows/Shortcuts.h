@@ -2,6 +2,8 @@
 // Shortcut files read and written through the shell link object itself, so
 // tests see what any other program would.
 
+#include "tests/shared/ShortcutTarget.h"
+
 #include <windows.h>
 
 #include <string>
@@ -22,6 +24,5 @@ bool WriteShortcut(const std::string& linkPath, const std::string& target);
 
 // In UTF-16, for names the ANSI code page cannot hold.
 bool WriteShortcut(const std::wstring& linkPath, const std::wstring& target);
-// The target as the shortcut's item ID list names it; empty when it has no
-// ID list or the list names no file-system path.
-std::wstring TargetThroughIdList(const std::wstring& linkPath);
+// A shortcut to something with no file-system path: My Computer.
+bool WriteShortcutToComputer(const std::wstring& linkPath);

@@ -27,10 +27,16 @@ TEST_F(ProgramTest, MainWindowOwnsEightHiddenNumberedClassWindows)
     }
 }
 
+// The class file shows the start directory: a save writes it there, even
+// once the current directory has moved on.
 TEST_F(ProgramTest, StartDirectoryIsTheCurrentDirectoryAtStartUp)
 {
-    EXPECT_EQ(Main().m_strStartDir, m_startDir.Path().c_str());
-    EXPECT_EQ(Main().m_strBaseFolder, "");
+    TempDir elsewhere;
+    ASSERT_TRUE(::SetCurrentDirectoryA(elsewhere.Path().c_str()));
+    Command(MainWindow(), IDC_SAVE);
+    ::SetCurrentDirectoryA(m_startDir.Path().c_str());  // so that elsewhere can go
+    EXPECT_EQ(std::vector<std::string>{"tova.cls"}, FolderEntries(m_startDir.Path()));
+    EXPECT_TRUE(FolderEntries(elsewhere.Path()).empty());
     EXPECT_EQ("", ItemText(MainWindow(), IDC_BASE_FOLDER));
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/MainDlg.h"
 #include "res/resource.h"
+#include "tests/shared/Files.h"
 #include "tests/windows/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +33,11 @@ private:
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 // For names the ANSI code page cannot hold.
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);
-std::string ReadFileBytes(const std::wstring& path);
 bool PathExists(const std::wstring& path);
-std::vector<std::wstring> FolderEntries(const std::wstring& folder);
 std::string ReadFileBytes(const std::string& path);
 bool PathExists(const std::string& path);
 bool IsFolder(const std::string& path);
-// Names in a folder, sorted, without "." and "..".
-std::vector<std::string> FolderEntries(const std::string& folder);
 void RemoveTree(const std::string& path);
-void RemoveTree(const std::wstring& path);
 // A new folder on another volume than the prefix's C: (a tmpfs folder under
 // Wine's Z:, the Unix root), named after tag and this process; empty when it
 // could not be made. The caller removes it.

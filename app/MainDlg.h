@@ -16,9 +16,8 @@ public:
     void ShowClassWindow(int nNumber, int nCmdShow);
     BOOL CreateClassWindows();
 
-    // The folder browser rooted at My Computer; the empty text when the
-    // user cancels or the browser cannot start.
-    static CString BrowseForFolder(HWND hOwner);
+    // The folder browser rooted at My Computer (framework/FolderBrowser).
+    static CString BrowseForFolder(HWND hOwner) { return ::BrowseForFolder(hOwner); }
 
     void SaveClassFile();
     void LoadClassFile();

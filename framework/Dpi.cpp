@@ -1,15 +1,14 @@
 #include "Dpi.h"
 
+#include "Holders.h"
 #include "SystemFunction.h"
 
 namespace {
 
 UINT ScreenDpi()
 {
-    HDC screen = ::GetDC(nullptr);
-    int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return static_cast<UINT>(dpi);
+    WindowDC screen(nullptr);
+    return static_cast<UINT>(::GetDeviceCaps(screen, LOGPIXELSY));
 }
 
 }  // namespace

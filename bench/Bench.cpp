@@ -116,9 +116,7 @@ struct Mandated {
 
 std::wstring Wide(const std::string& ansi)
 {
-    wchar_t wide[MAX_PATH] = L"";
-    ::MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, wide, MAX_PATH);
-    return wide;
+    return WideFromAnsi(ansi.c_str()).GetString();
 }
 
 std::string NameOf(const std::string& path)
@@ -235,9 +233,7 @@ HDROP MakeDrop(const std::vector<std::string>& paths)
     std::vector<std::wstring> wide;
     size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
     for (const std::string& path : paths) {
-        wchar_t text[MAX_PATH] = L"";
-        ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, text, MAX_PATH);
-        wide.push_back(text);
+        wide.push_back(Wide(path));
         size += (wide.back().size() + 1) * sizeof(wchar_t);
     }
     HGLOBAL memory = ::GlobalAlloc(GHND, size);

@@ -50,14 +50,7 @@ protected:
     // The folder a dropped path gives, cut in place.
     static const wchar_t* BaseFolderOfDroppedPath(wchar_t* dropped);
     void OnContextMenu(HWND hWnd, CPoint point);
-    void OnClassButton1() { ShowClassWindow(1, SW_SHOW); }
-    void OnClassButton2() { ShowClassWindow(2, SW_SHOW); }
-    void OnClassButton3() { ShowClassWindow(3, SW_SHOW); }
-    void OnClassButton4() { ShowClassWindow(4, SW_SHOW); }
-    void OnClassButton5() { ShowClassWindow(5, SW_SHOW); }
-    void OnClassButton6() { ShowClassWindow(6, SW_SHOW); }
-    void OnClassButton7() { ShowClassWindow(7, SW_SHOW); }
-    void OnClassButton8() { ShowClassWindow(8, SW_SHOW); }
+    void OnClassButton(UINT nID);
     void OnBrowseBaseFolder();
     void OnOption();
     void OnVersionInfo();

@@ -30,20 +30,29 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 }
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    if (message == WM_INITDIALOG) {
-        if (::GetWindowLongA(m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)
-            LetDropsThroughPrivilegeIsolation(m_hWnd);
-        *pResult = OnInitDialog();
-        DialogTemplateHeader header;
-        if (ReadDialogTemplateHeader(AfxGetApp()->m_hInstance, m_nIDTemplate, &header))
-            CenterOverOwnerWhenUnplaced(header);
-        return TRUE;
-    }
-    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && AfxGetApp() != nullptr)
-        AfxGetApp()->m_nLastActiveDialogId = m_nIDTemplate;  // noted only; activation goes on
+    ON_WM_INITDIALOG(HandleInitDialog)
+    ON_WM_ACTIVATE(NoteActivation)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
+
+BOOL CDialog::HandleInitDialog(HWND, LPARAM)
+{
+    if (::GetWindowLongA(m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)
+        LetDropsThroughPrivilegeIsolation(m_hWnd);
+    BOOL result = OnInitDialog();
+    DialogTemplateHeader header;
+    if (ReadDialogTemplateHeader(AfxGetApp()->m_hInstance, m_nIDTemplate, &header))
+        CenterOverOwnerWhenUnplaced(header);
+    return result;
+}
+
+// The help command asks for the dialog the user was last in.
+void CDialog::NoteActivation(UINT nState, HWND, BOOL)
+{
+    if (nState != WA_INACTIVE && AfxGetApp() != nullptr)
+        AfxGetApp()->m_nLastActiveDialogId = m_nIDTemplate;
+}
 
 HWND CDialog::OwnerWindow() const
 {

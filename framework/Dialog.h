@@ -43,6 +43,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL HandleInitDialog(HWND hWndFocus, LPARAM lInitParam);
+    void NoteActivation(UINT nState, HWND hWndOther, BOOL bMinimized);
     HWND OwnerWindow() const;
     void CenterOverOwnerWhenUnplaced(const DialogTemplateHeader& header);
     static bool ReturnsValueDirectly(UINT message);

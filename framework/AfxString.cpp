@@ -124,32 +124,6 @@ int CString::Compare(const char* text) const
     return std::strcmp(m_pszData, text == nullptr ? "" : text);
 }
 
-int CString::Find(char ch, int start) const
-{
-    if (start < 0)
-        start = 0;
-    for (const char* p = m_pszData; *p != '\0'; p = mbcs::Next(p)) {
-        int index = static_cast<int>(p - m_pszData);
-        if (index >= start && *p == ch)
-            return index;
-    }
-    return -1;
-}
-
-int CString::Find(const char* sub, int start) const
-{
-    if (start < 0)
-        start = 0;
-    size_t subLength = std::strlen(sub);
-    for (const char* p = m_pszData;; p = mbcs::Next(p)) {
-        int index = static_cast<int>(p - m_pszData);
-        if (index >= start && std::strncmp(p, sub, subLength) == 0)
-            return index;
-        if (*p == '\0')
-            return -1;
-    }
-}
-
 int CString::ReverseFind(char ch) const
 {
     int found = -1;
@@ -169,20 +143,11 @@ CString CString::Left(int count) const
 
 CString CString::Mid(int first) const
 {
-    return Mid(first, m_nLength);
-}
-
-CString CString::Mid(int first, int count) const
-{
     if (first < 0)
         first = 0;
     if (first > m_nLength)
         first = m_nLength;
-    if (count < 0)
-        count = 0;
-    if (count > m_nLength - first)
-        count = m_nLength - first;
-    return CString(m_pszData + first, count);
+    return CString(m_pszData + first, m_nLength - first);
 }
 
 CString CString::Right(int count) const
@@ -218,12 +183,6 @@ CString& CString::TrimRight()
         m_nLength = kept;
     }
     return *this;
-}
-
-CString& CString::Trim()
-{
-    TrimLeft();
-    return TrimRight();
 }
 
 char* CString::GetBuffer(int minLength)

@@ -11,6 +11,17 @@ UINT ScreenDpi()
     return static_cast<UINT>(::GetDeviceCaps(screen, LOGPIXELSY));
 }
 
+// A system metric (an icon's size, say) as it is at the given DPI.
+int GetSystemMetricForDpi(int nIndex, UINT nDpi)
+{
+    typedef int(WINAPI * MetricsForDpi)(int, UINT);
+    static const MetricsForDpi metricsForDpi = SystemFunction<MetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi");
+    if (metricsForDpi != nullptr)
+        return metricsForDpi(nIndex, nDpi);
+    // One scale for the whole session: the system's metrics are at it.
+    return ::GetSystemMetrics(nIndex);
+}
+
 }  // namespace
 
 UINT GetWindowDpi(HWND hWnd)
@@ -23,16 +34,6 @@ UINT GetWindowDpi(HWND hWnd)
             return dpi;
     }
     return ScreenDpi();
-}
-
-int GetSystemMetricForDpi(int nIndex, UINT nDpi)
-{
-    typedef int(WINAPI * MetricsForDpi)(int, UINT);
-    static const MetricsForDpi metricsForDpi = SystemFunction<MetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi");
-    if (metricsForDpi != nullptr)
-        return metricsForDpi(nIndex, nDpi);
-    // One scale for the whole session: the system's metrics are at it.
-    return ::GetSystemMetrics(nIndex);
 }
 
 HICON LoadIconForDpi(HINSTANCE hInstance, UINT nIDIcon, bool bSmall, UINT nDpi)

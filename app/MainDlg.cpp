@@ -144,14 +144,18 @@ void CMainDlg::OnClassButton(UINT nID)
 
 void CMainDlg::OnOpenAll()
 {
-    for (int number = 1; number <= kClassCount; ++number)
-        ShowClassWindow(number, SW_SHOW);
+    ShowAllClassWindows(SW_SHOW);
 }
 
 void CMainDlg::OnCloseAll()
 {
+    ShowAllClassWindows(SW_HIDE);
+}
+
+void CMainDlg::ShowAllClassWindows(int nCmdShow)
+{
     for (int number = 1; number <= kClassCount; ++number)
-        ShowClassWindow(number, SW_HIDE);
+        ShowClassWindow(number, nCmdShow);
 }
 
 // Enter would end this modeless dialog, hiding the whole program with no

@@ -61,5 +61,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ShowAllClassWindows(int nCmdShow);
     static bool IsAutoSaveOn();
 };

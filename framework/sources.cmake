@@ -9,7 +9,6 @@ set(FRAMEWORK_WIN32_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DialogTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Dpi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropList.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DropMessageFilter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExactText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/File.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileException.cpp

@@ -2,15 +2,16 @@
 // CString: narrow text in the ANSI code page, held by value. Plain C++, so the
 // scans over multibyte characters are tested natively.
 
-class CString {
+#include "TextBuffer.h"
+
+extern template class TextBuffer<char>;
+
+class CString : private TextBuffer<char> {
 public:
-    CString();
+    CString() {}
     CString(const char* text);
     CString(const char* text, int length);
-    CString(const CString& other);
-    ~CString();
 
-    CString& operator=(const CString& other);
     CString& operator=(const char* text);
 
     int GetLength() const { return m_nLength; }
@@ -47,14 +48,6 @@ public:
     void ReleaseBuffer(int newLength = -1);
 
     void Format(const char* format, ...);
-
-private:
-    void Assign(const char* text, int length);
-    void Reserve(int capacity, bool keep);
-
-    char* m_pszData;
-    int m_nLength;
-    int m_nCapacity;
 };
 
 CString operator+(const CString& left, const CString& right);

@@ -4,6 +4,8 @@
 #include "LinkGeometry.h"
 #include "OpenErrorText.h"
 
+#include "../framework/Holders.h"
+
 #include <shellapi.h>
 
 #include <cwchar>
@@ -165,12 +167,11 @@ void CLinkLabel::FitToText()
 
     CString text = GetWindowText();
     SIZE extent = {0, 0};
-    HDC dc = ::GetDC(m_hWnd);
-    HGDIOBJ previous = m_Font.m_hObject != nullptr ? ::SelectObject(dc, m_Font) : nullptr;
-    ::GetTextExtentPoint32A(dc, text, text.GetLength(), &extent);
-    if (previous != nullptr)
-        ::SelectObject(dc, previous);
-    ::ReleaseDC(m_hWnd, dc);
+    {
+        WindowDC dc(m_hWnd);
+        SelectedObject font(dc, m_Font.m_hObject);
+        ::GetTextExtentPoint32A(dc, text, text.GetLength(), &extent);
+    }
 
     LinkRect rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     unsigned long style = static_cast<unsigned long>(::GetWindowLongA(m_hWnd, GWL_STYLE));

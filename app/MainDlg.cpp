@@ -38,14 +38,7 @@ BEGIN_MESSAGE_MAP(CMainDlg, CDialog)
     ON_WM_QUERYDRAGICON()
     ON_WM_DROPFILES()
     ON_WM_ENDSESSION()
-    ON_COMMAND(1007, OnClassButton1)
-    ON_COMMAND(1008, OnClassButton2)
-    ON_COMMAND(1009, OnClassButton3)
-    ON_COMMAND(1010, OnClassButton4)
-    ON_COMMAND(1011, OnClassButton5)
-    ON_COMMAND(1012, OnClassButton6)
-    ON_COMMAND(1013, OnClassButton7)
-    ON_COMMAND(1014, OnClassButton8)
+    ON_COMMAND_RANGE(IDC_CLASS_BUTTON1, IDC_CLASS_BUTTON8, OnClassButton)
     ON_COMMAND(IDC_BROWSE, OnBrowseBaseFolder)
     ON_COMMAND(IDC_SAVE, SaveClassFile)
     ON_COMMAND(ID_SAVE, SaveClassFile)
@@ -145,16 +138,25 @@ void CMainDlg::ShowClassWindow(int nNumber, int nCmdShow)
     EnableClassButton(nNumber, FALSE);
 }
 
+void CMainDlg::OnClassButton(UINT nID)
+{
+    ShowClassWindow(static_cast<int>(nID) - IDC_CLASS_BUTTON_BASE, SW_SHOW);
+}
+
 void CMainDlg::OnOpenAll()
 {
-    for (int number = 1; number <= kClassCount; ++number)
-        ShowClassWindow(number, SW_SHOW);
+    ShowAllClassWindows(SW_SHOW);
 }
 
 void CMainDlg::OnCloseAll()
 {
+    ShowAllClassWindows(SW_HIDE);
+}
+
+void CMainDlg::ShowAllClassWindows(int nCmdShow)
+{
     for (int number = 1; number <= kClassCount; ++number)
-        ShowClassWindow(number, SW_HIDE);
+        ShowClassWindow(number, nCmdShow);
 }
 
 // Enter would end this modeless dialog, hiding the whole program with no

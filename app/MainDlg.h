@@ -15,9 +15,8 @@ public:
     void ShowClassWindow(int nNumber, int nCmdShow);
     BOOL CreateClassWindows();
 
-    // The folder browser rooted at My Computer; the empty text when the
-    // user cancels or the browser cannot start.
-    static CString BrowseForFolder(HWND hOwner);
+    // The folder browser rooted at My Computer (framework/FolderBrowser).
+    static CString BrowseForFolder(HWND hOwner) { return ::BrowseForFolder(hOwner); }
 
     void SaveClassFile();
     void LoadClassFile();
@@ -50,14 +49,7 @@ protected:
     // The folder a dropped path gives, cut in place.
     static const wchar_t* BaseFolderOfDroppedPath(wchar_t* dropped);
     void OnContextMenu(HWND hWnd, CPoint point);
-    void OnClassButton1() { ShowClassWindow(1, SW_SHOW); }
-    void OnClassButton2() { ShowClassWindow(2, SW_SHOW); }
-    void OnClassButton3() { ShowClassWindow(3, SW_SHOW); }
-    void OnClassButton4() { ShowClassWindow(4, SW_SHOW); }
-    void OnClassButton5() { ShowClassWindow(5, SW_SHOW); }
-    void OnClassButton6() { ShowClassWindow(6, SW_SHOW); }
-    void OnClassButton7() { ShowClassWindow(7, SW_SHOW); }
-    void OnClassButton8() { ShowClassWindow(8, SW_SHOW); }
+    void OnClassButton(UINT nID);
     void OnBrowseBaseFolder();
     void OnOption();
     void OnVersionInfo();
@@ -68,5 +60,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ShowAllClassWindows(int nCmdShow);
     static bool IsAutoSaveOn();
 };

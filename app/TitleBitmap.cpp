@@ -1,5 +1,6 @@
 #include "TitleBitmap.h"
 
+#include "../framework/Holders.h"
 #include "../res/resource.h"
 
 HBITMAP LoadTitleBitmap(UINT nDpi)
@@ -25,19 +26,15 @@ HBITMAP LoadTitleBitmap(UINT nDpi)
     void* bits = nullptr;
     HBITMAP scaled = ::CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (scaled != nullptr) {
-        HDC from = ::CreateCompatibleDC(nullptr);
-        HDC to = ::CreateCompatibleDC(nullptr);
-        HGDIOBJ fromBefore = ::SelectObject(from, picture);
-        HGDIOBJ toBefore = ::SelectObject(to, scaled);
+        MemoryDC from;
+        MemoryDC to;
+        SelectedObject fromPicture(from, picture);
+        SelectedObject toScaled(to, scaled);
         // The letters are drawn in square blocks of white on black: each
         // pixel is repeated, never blended, so they stay sharp and two-coloured
         // (a blending filter would blur their edges into grey).
         ::SetStretchBltMode(to, COLORONCOLOR);
         ::StretchBlt(to, 0, 0, width, height, from, 0, 0, source.bmWidth, source.bmHeight, SRCCOPY);
-        ::SelectObject(from, fromBefore);
-        ::SelectObject(to, toBefore);
-        ::DeleteDC(from);
-        ::DeleteDC(to);
     }
     ::DeleteObject(picture);
     return scaled;

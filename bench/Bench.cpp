@@ -5,6 +5,7 @@
 // Usage: fenlow_bench FENLOW_EXE TRIVIAL_EXE NINE_DIALOGS_EXE [--start-up]
 #include "app/MainDlg.h"
 #include "classify/ClassDlg.h"
+#include "framework/Holders.h"
 #include "res/resource.h"
 
 #include <objbase.h>
@@ -115,9 +116,7 @@ struct Mandated {
 
 std::wstring Wide(const std::string& ansi)
 {
-    wchar_t wide[MAX_PATH] = L"";
-    ::MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, wide, MAX_PATH);
-    return wide;
+    return WideFromAnsi(ansi.c_str()).GetString();
 }
 
 std::string NameOf(const std::string& path)
@@ -134,19 +133,13 @@ std::string TitleOf(const std::string& path)
 
 bool BareShortcut(const std::wstring& linkPath, const std::wstring& target)
 {
-    IShellLinkW* link = nullptr;
-    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                  reinterpret_cast<void**>(&link))))
+    ComRef<IShellLinkW> link;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.Out())))
         return false;
     link->SetPath(target.c_str());
-    IPersistFile* file = nullptr;
-    bool saved = false;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-        saved = SUCCEEDED(file->Save(linkPath.c_str(), TRUE));
-        file->Release();
-    }
-    link->Release();
-    return saved;
+    ComRef<IPersistFile> file;
+    return SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.Out())) &&
+           SUCCEEDED(file->Save(linkPath.c_str(), TRUE));
 }
 
 struct Row {
@@ -240,9 +233,7 @@ HDROP MakeDrop(const std::vector<std::string>& paths)
     std::vector<std::wstring> wide;
     size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
     for (const std::string& path : paths) {
-        wchar_t text[MAX_PATH] = L"";
-        ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, text, MAX_PATH);
-        wide.push_back(text);
+        wide.push_back(Wide(path));
         size += (wide.back().size() + 1) * sizeof(wchar_t);
     }
     HGLOBAL memory = ::GlobalAlloc(GHND, size);
@@ -555,12 +546,13 @@ bool RunInProcess(const std::string& root)
         return false;
     g_inProcessStarted = MemoryOf(::GetCurrentProcess());
 
-    ::CoInitialize(nullptr);  // once for the bare shortcuts; Classify starts its own per call
-    RunPlacement(root, "Link, 1,000 x 1 KB", kLinkKind, 1000, 1024);
-    RunPlacement(root, "Copy, 1,000 x 1 KB", kCopyKind, 1000, 1024);
-    RunPlacement(root, "Move, 1,000 x 1 KB", kMoveKind, 1000, 1024);
-    RunPlacement(root, "Copy, 20 x 20 MB", kCopyKind, 20, 20u << 20);
-    ::CoUninitialize();
+    {
+        ComScope com;  // once for the bare shortcuts; Classify starts its own per call
+        RunPlacement(root, "Link, 1,000 x 1 KB", kLinkKind, 1000, 1024);
+        RunPlacement(root, "Copy, 1,000 x 1 KB", kCopyKind, 1000, 1024);
+        RunPlacement(root, "Move, 1,000 x 1 KB", kMoveKind, 1000, 1024);
+        RunPlacement(root, "Copy, 20 x 20 MB", kCopyKind, 20, 20u << 20);
+    }
     RunDrop(root, 1000, 5);
     ::DestroyWindow(AfxGetMainWnd()->m_hWnd);
     MSG msg;

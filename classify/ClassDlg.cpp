@@ -1,6 +1,6 @@
 #include "ClassDlg.h"
 
-#include "../app/MainDlg.h"
+#include "../app/MainDlg.h"  // EnableClassButton
 #include "../res/resource.h"
 
 CClassDlg::CClassDlg(CWnd* pParent) : CDialog(IDD_CLASS, pParent), m_nNumber(0) {}
@@ -25,7 +25,7 @@ void CClassDlg::SetFolderAndUpdate(CString strFolder)
 void CClassDlg::OnBrowse()
 {
     UpdateData(TRUE);  // keeps a name being typed
-    m_strFolder = CMainDlg::BrowseForFolder(m_hWnd);
+    m_strFolder = BrowseForFolder(m_hWnd);
     UpdateData(FALSE);
 }
 

@@ -5,6 +5,7 @@
 #include "Wow64.h"
 
 #include "../framework/ExactText.h"
+#include "../framework/Holders.h"
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -12,42 +13,6 @@
 #include <cstring>
 
 namespace {
-
-// COM for the length of one operation; only a successful start is balanced.
-class ComScope {
-public:
-    ComScope() : m_bStarted(SUCCEEDED(::CoInitialize(nullptr))) {}
-    ~ComScope()
-    {
-        if (m_bStarted)
-            ::CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-private:
-    bool m_bStarted;
-};
-
-template <typename Interface>
-class ComRef {
-public:
-    ComRef() : m_p(nullptr) {}
-    ~ComRef()
-    {
-        if (m_p != nullptr)
-            m_p->Release();
-    }
-    ComRef(const ComRef&) = delete;
-    ComRef& operator=(const ComRef&) = delete;
-
-    Interface* operator->() const { return m_p; }
-    Interface* Get() const { return m_p; }
-    void** Out() { return reinterpret_cast<void**>(&m_p); }
-
-private:
-    Interface* m_p;
-};
 
 // SLDF_DISABLE_KNOWNFOLDER_RELATIVE_TRACKING, which the headers give only to
 // builds for Vista on; XP's shell link has no known folders to tie to.
@@ -190,12 +155,9 @@ CStringW CClassDlg::ResolveShortcut(const wchar_t* pszLinkPath)
     // file-system path (a virtual item, an installer's advertised shortcut)
     // names no file to sort, whatever the path text says.
     wchar_t target[MAX_PATH] = L"";
-    LPITEMIDLIST idList = nullptr;
-    if (SUCCEEDED(link->GetIDList(&idList)) && idList != nullptr) {
-        BOOL bPath = ::SHGetPathFromIDListW(idList, target);
-        ::CoTaskMemFree(idList);
-        return bPath ? CStringW(target) : CStringW();
-    }
+    TaskMemory<LPITEMIDLIST> idList;
+    if (SUCCEEDED(link->GetIDList(idList.Out())) && idList.Get() != nullptr)
+        return ::SHGetPathFromIDListW(idList.Get(), target) ? CStringW(target) : CStringW();
     WIN32_FIND_DATAW targetData;
     if (link->GetPath(target, MAX_PATH, &targetData, SLGP_UNCPRIORITY) != S_OK)
         return CStringW();

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+template class TextBuffer<char>;
 
-char g_emptyText[1] = {'\0'};
+namespace {
 
 bool IsTrimmedSpace(char ch)
 {
@@ -18,35 +18,15 @@ bool IsTrimmedSpace(char ch)
 
 }  // namespace
 
-CString::CString() : m_pszData(g_emptyText), m_nLength(0), m_nCapacity(0) {}
-
-CString::CString(const char* text) : CString()
+CString::CString(const char* text)
 {
     if (text != nullptr)
         Assign(text, static_cast<int>(std::strlen(text)));
 }
 
-CString::CString(const char* text, int length) : CString()
+CString::CString(const char* text, int length)
 {
     Assign(text, length);
-}
-
-CString::CString(const CString& other) : CString()
-{
-    Assign(other.m_pszData, other.m_nLength);
-}
-
-CString::~CString()
-{
-    if (m_nCapacity != 0)
-        std::free(m_pszData);
-}
-
-CString& CString::operator=(const CString& other)
-{
-    if (this != &other)
-        Assign(other.m_pszData, other.m_nLength);
-    return *this;
 }
 
 CString& CString::operator=(const char* text)
@@ -62,49 +42,12 @@ CString& CString::operator=(const char* text)
 
 void CString::Empty()
 {
-    if (m_nCapacity != 0)
-        m_pszData[0] = '\0';
-    m_nLength = 0;
-}
-
-void CString::Reserve(int capacity, bool keep)
-{
-    if (capacity <= m_nCapacity)
-        return;
-    int grown = m_nCapacity * 2 > capacity ? m_nCapacity * 2 : capacity;
-    char* data = static_cast<char*>(std::malloc(static_cast<size_t>(grown) + 1));
-    if (data == nullptr)
-        std::abort();
-    if (keep)
-        std::memcpy(data, m_pszData, static_cast<size_t>(m_nLength) + 1);
-    else
-        data[0] = '\0';
-    if (m_nCapacity != 0)
-        std::free(m_pszData);
-    m_pszData = data;
-    m_nCapacity = grown;
-}
-
-void CString::Assign(const char* text, int length)
-{
-    if (length <= 0) {
-        Empty();
-        return;
-    }
-    Reserve(length, false);
-    std::memmove(m_pszData, text, static_cast<size_t>(length));
-    m_pszData[length] = '\0';
-    m_nLength = length;
+    Clear();
 }
 
 CString& CString::operator+=(const CString& text)
 {
-    if (text.m_nLength == 0)
-        return *this;
-    CString copy(text);  // text may be *this
-    Reserve(m_nLength + copy.m_nLength, true);
-    std::memcpy(m_pszData + m_nLength, copy.m_pszData, static_cast<size_t>(copy.m_nLength) + 1);
-    m_nLength += copy.m_nLength;
+    Append(text.m_pszData, text.m_nLength);
     return *this;
 }
 
@@ -122,32 +65,6 @@ CString& CString::operator+=(char ch)
 int CString::Compare(const char* text) const
 {
     return std::strcmp(m_pszData, text == nullptr ? "" : text);
-}
-
-int CString::Find(char ch, int start) const
-{
-    if (start < 0)
-        start = 0;
-    for (const char* p = m_pszData; *p != '\0'; p = mbcs::Next(p)) {
-        int index = static_cast<int>(p - m_pszData);
-        if (index >= start && *p == ch)
-            return index;
-    }
-    return -1;
-}
-
-int CString::Find(const char* sub, int start) const
-{
-    if (start < 0)
-        start = 0;
-    size_t subLength = std::strlen(sub);
-    for (const char* p = m_pszData;; p = mbcs::Next(p)) {
-        int index = static_cast<int>(p - m_pszData);
-        if (index >= start && std::strncmp(p, sub, subLength) == 0)
-            return index;
-        if (*p == '\0')
-            return -1;
-    }
 }
 
 int CString::ReverseFind(char ch) const
@@ -169,20 +86,11 @@ CString CString::Left(int count) const
 
 CString CString::Mid(int first) const
 {
-    return Mid(first, m_nLength);
-}
-
-CString CString::Mid(int first, int count) const
-{
     if (first < 0)
         first = 0;
     if (first > m_nLength)
         first = m_nLength;
-    if (count < 0)
-        count = 0;
-    if (count > m_nLength - first)
-        count = m_nLength - first;
-    return CString(m_pszData + first, count);
+    return CString(m_pszData + first, m_nLength - first);
 }
 
 CString CString::Right(int count) const
@@ -218,12 +126,6 @@ CString& CString::TrimRight()
         m_nLength = kept;
     }
     return *this;
-}
-
-CString& CString::Trim()
-{
-    TrimLeft();
-    return TrimRight();
 }
 
 char* CString::GetBuffer(int minLength)

@@ -1,8 +1,8 @@
 #include "Dialog.h"
 
 #include "DialogTemplate.h"
-#include "DropMessageFilter.h"
 #include "Placement.h"
+#include "SystemFunction.h"
 #include "WinApp.h"
 
 namespace {
@@ -11,6 +11,32 @@ namespace {
 // The dialog procedure's address is no mark: asked for in the other form
 // than it was set in, the system hands back a handle standing for it.
 const wchar_t kBoundObject[] = L"CDialog object";
+
+// Run as administrator, a program gets no messages from programs of lower
+// integrity (User Interface Privilege Isolation), and files dropped from an
+// ordinary Explorer would vanish with no sign. A dialog that takes drops
+// lets the drop's own messages through, and nothing else: the drop itself,
+// and the two messages that carry its data across (0x0049 is
+// WM_COPYGLOBALDATA, which no header names). Windows 7 filters one window,
+// Vista the whole process; XP isolates nothing and has neither, so both are
+// looked up as the program runs.
+void LetDropsThroughPrivilegeIsolation(HWND hWnd)
+{
+    typedef BOOL(WINAPI * WindowFilterProc)(HWND hWnd, UINT message, DWORD action, void* status);
+    typedef BOOL(WINAPI * ProcessFilterProc)(UINT message, DWORD flag);
+    const DWORD kAllowForWindow = 1;   // MSGFLT_ALLOW
+    const DWORD kAllowForProcess = 1;  // MSGFLT_ADD
+    const UINT kDropMessages[] = {WM_DROPFILES, WM_COPYDATA, 0x0049};
+
+    WindowFilterProc forWindow = SystemFunction<WindowFilterProc>(L"user32.dll", "ChangeWindowMessageFilterEx");
+    ProcessFilterProc forProcess = SystemFunction<ProcessFilterProc>(L"user32.dll", "ChangeWindowMessageFilter");
+    for (UINT message : kDropMessages) {
+        if (forWindow != nullptr)
+            forWindow(hWnd, message, kAllowForWindow, nullptr);
+        else if (forProcess != nullptr)
+            forProcess(message, kAllowForProcess);
+    }
+}
 
 }  // namespace
 
@@ -30,20 +56,29 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 }
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    if (message == WM_INITDIALOG) {
-        if (::GetWindowLongA(m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)
-            LetDropsThroughPrivilegeIsolation(m_hWnd);
-        *pResult = OnInitDialog();
-        DialogTemplateHeader header;
-        if (ReadDialogTemplateHeader(AfxGetApp()->m_hInstance, m_nIDTemplate, &header))
-            CenterOverOwnerWhenUnplaced(header);
-        return TRUE;
-    }
-    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && AfxGetApp() != nullptr)
-        AfxGetApp()->m_nLastActiveDialogId = m_nIDTemplate;  // noted only; activation goes on
+    ON_WM_INITDIALOG(HandleInitDialog)
+    ON_WM_ACTIVATE(NoteActivation)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
+
+BOOL CDialog::HandleInitDialog(HWND, LPARAM)
+{
+    if (::GetWindowLongA(m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)
+        LetDropsThroughPrivilegeIsolation(m_hWnd);
+    BOOL result = OnInitDialog();
+    DialogTemplateHeader header;
+    if (ReadDialogTemplateHeader(AfxGetApp()->m_hInstance, m_nIDTemplate, &header))
+        CenterOverOwnerWhenUnplaced(header);
+    return result;
+}
+
+// The help command asks for the dialog the user was last in.
+void CDialog::NoteActivation(UINT nState, HWND, BOOL)
+{
+    if (nState != WA_INACTIVE && AfxGetApp() != nullptr)
+        AfxGetApp()->m_nLastActiveDialogId = m_nIDTemplate;
+}
 
 HWND CDialog::OwnerWindow() const
 {
@@ -56,15 +91,21 @@ HWND CDialog::OwnerWindow() const
     return owner;
 }
 
+// The window from the template, bound to this object from its first message.
+HWND CDialog::CreateBound(HWND hOwner)
+{
+    CWinApp* app = AfxGetApp();
+    app->m_pWndInit = this;
+    HWND hWnd = ::CreateDialogParamW(app->m_hInstance, MAKEINTRESOURCEW(m_nIDTemplate), hOwner, DialogProc, 0);
+    app->m_pWndInit = nullptr;
+    return hWnd;
+}
+
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 {
     m_nIDTemplate = nIDTemplate;
     m_pParentWnd = pParentWnd;
-    CWinApp* app = AfxGetApp();
-    app->m_pWndInit = this;
-    HWND hWnd = ::CreateDialogParamW(app->m_hInstance, MAKEINTRESOURCEW(nIDTemplate), OwnerWindow(), DialogProc, 0);
-    app->m_pWndInit = nullptr;
-    return hWnd != nullptr;
+    return CreateBound(OwnerWindow()) != nullptr;
 }
 
 INT_PTR CDialog::DoModal()
@@ -78,9 +119,7 @@ INT_PTR CDialog::DoModal()
     m_bModal = true;
     m_bEndModal = false;
     m_nModalResult = -1;
-    app->m_pWndInit = this;
-    HWND hWnd = ::CreateDialogParamW(app->m_hInstance, MAKEINTRESOURCEW(m_nIDTemplate), owner, DialogProc, 0);
-    app->m_pWndInit = nullptr;
+    HWND hWnd = CreateBound(owner);
     if (hWnd != nullptr) {
         if (!m_bEndModal)
             ::ShowWindow(hWnd, SW_SHOWNORMAL);
@@ -224,8 +263,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
     BOOL handled = FALSE;
     {
         MessageScope scope(dialog, message, wParam, lParam);
-        if (!CallGuarded([&] { handled = dialog->Dispatch(message, wParam, lParam, &result); }))
-            handled = TRUE;  // reported: the message counts as done
+        handled = dialog->DispatchGuarded(message, wParam, lParam, &result);
         if (message == WM_NCDESTROY) {
             ::SetWindowLongPtrW(hWnd, DWLP_USER, 0);
             ::RemovePropW(hWnd, kBoundObject);

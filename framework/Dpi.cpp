@@ -1,15 +1,25 @@
 #include "Dpi.h"
 
+#include "Holders.h"
 #include "SystemFunction.h"
 
 namespace {
 
 UINT ScreenDpi()
 {
-    HDC screen = ::GetDC(nullptr);
-    int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return static_cast<UINT>(dpi);
+    WindowDC screen(nullptr);
+    return static_cast<UINT>(::GetDeviceCaps(screen, LOGPIXELSY));
+}
+
+// A system metric (an icon's size, say) as it is at the given DPI.
+int GetSystemMetricForDpi(int nIndex, UINT nDpi)
+{
+    typedef int(WINAPI * MetricsForDpi)(int, UINT);
+    static const MetricsForDpi metricsForDpi = SystemFunction<MetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi");
+    if (metricsForDpi != nullptr)
+        return metricsForDpi(nIndex, nDpi);
+    // One scale for the whole session: the system's metrics are at it.
+    return ::GetSystemMetrics(nIndex);
 }
 
 }  // namespace
@@ -24,16 +34,6 @@ UINT GetWindowDpi(HWND hWnd)
             return dpi;
     }
     return ScreenDpi();
-}
-
-int GetSystemMetricForDpi(int nIndex, UINT nDpi)
-{
-    typedef int(WINAPI * MetricsForDpi)(int, UINT);
-    static const MetricsForDpi metricsForDpi = SystemFunction<MetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi");
-    if (metricsForDpi != nullptr)
-        return metricsForDpi(nIndex, nDpi);
-    // One scale for the whole session: the system's metrics are at it.
-    return ::GetSystemMetrics(nIndex);
 }
 
 HICON LoadIconForDpi(HINSTANCE hInstance, UINT nIDIcon, bool bSmall, UINT nDpi)

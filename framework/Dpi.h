@@ -17,9 +17,6 @@ const UINT kDefaultDpi = 96;
 // The window's DPI, or the screen's where the system has no other.
 UINT GetWindowDpi(HWND hWnd);
 
-// A system metric (an icon's size, say) as it is at the given DPI.
-int GetSystemMetricForDpi(int nIndex, UINT nDpi);
-
 // An icon resource at the size the system asks for at the given DPI: the
 // caption's small one, or the big one. The caller destroys it.
 HICON LoadIconForDpi(HINSTANCE hInstance, UINT nIDIcon, bool bSmall, UINT nDpi);

@@ -78,3 +78,12 @@ CStringW WideFromAnsi(const char* text)
     wide.ReleaseBuffer(size - 1);
     return wide;
 }
+
+bool WideFromAnsi(const char* text, wchar_t* buffer, int capacity)
+{
+    if (::MultiByteToWideChar(CP_ACP, 0, text, -1, buffer, capacity) != 0)
+        return true;
+    if (capacity > 0)
+        buffer[0] = L'\0';
+    return false;
+}

@@ -18,36 +18,8 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
 {
     Abort();
 
-    DWORD access = 0;
-    switch (nOpenFlags & 3) {
-    case modeRead:
-        access = GENERIC_READ;
-        break;
-    case modeWrite:
-        access = GENERIC_WRITE;
-        break;
-    default:
-        access = GENERIC_READ | GENERIC_WRITE;
-        break;
-    }
-    DWORD share = 0;
-    switch (nOpenFlags & 0x70) {
-    case shareDenyWrite:
-        share = FILE_SHARE_READ;
-        break;
-    case shareDenyRead:
-        share = FILE_SHARE_WRITE;
-        break;
-    case shareDenyNone:
-        share = FILE_SHARE_READ | FILE_SHARE_WRITE;
-        break;
-    default:
-        share = 0;
-        break;
-    }
-    DWORD disposition = OPEN_EXISTING;
-    if (nOpenFlags & modeCreate)
-        disposition = (nOpenFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
+    DWORD access = (nOpenFlags & modeWrite) ? GENERIC_WRITE : GENERIC_READ;
+    DWORD disposition = (nOpenFlags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
 
     // Write errors name the full path, as the system resolves it now.
     char fullPath[MAX_PATH] = "";
@@ -55,7 +27,8 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
     DWORD length = ::GetFullPathNameA(pszFileName, MAX_PATH, fullPath, &filePart);
     m_strFilePath = length > 0 && length < MAX_PATH ? fullPath : pszFileName;
 
-    HANDLE file = ::CreateFileA(pszFileName, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Shared with nobody: shareExclusive, and the default without it alike.
+    HANDLE file = ::CreateFileA(pszFileName, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         LONG osError = static_cast<LONG>(::GetLastError());
         if (pError != nullptr)

@@ -6,17 +6,7 @@
 
 class CFile {
 public:
-    enum OpenFlags {
-        modeRead = 0x0000,
-        modeWrite = 0x0001,
-        modeReadWrite = 0x0002,
-        shareExclusive = 0x0010,
-        shareDenyWrite = 0x0020,
-        shareDenyRead = 0x0030,
-        shareDenyNone = 0x0040,
-        modeCreate = 0x1000,
-        modeNoTruncate = 0x2000
-    };
+    enum OpenFlags { modeRead = 0x0000, modeWrite = 0x0001, shareExclusive = 0x0010, modeCreate = 0x1000 };
 
     CFile();
     // Opens or throws, naming the path as given.
@@ -39,8 +29,6 @@ public:
     void Close();
     // Closes and forgets errors.
     void Abort();
-
-    const CString& GetFilePath() const { return m_strFilePath; }
 
     HANDLE m_hFile;
 

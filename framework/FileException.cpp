@@ -1,5 +1,6 @@
 #include "FileException.h"
 
+#include "ExactText.h"
 #include "FrameworkStrings.h"
 #include "MessageBox.h"
 
@@ -88,8 +89,8 @@ void CFileException::GetErrorMessage(wchar_t* buffer, int capacity) const
     wchar_t name[MAX_PATH * 2] = L"";
     if (m_strFileName.IsEmpty())
         AfxLoadStringW(AFX_IDS_UNTITLED, name, MAX_PATH * 2);
-    else if (::MultiByteToWideChar(CP_ACP, 0, m_strFileName, -1, name, MAX_PATH * 2) == 0)
-        name[0] = L'\0';
+    else
+        WideFromAnsi(m_strFileName, name, MAX_PATH * 2);
 
     int out = 0;
     for (const wchar_t* p = format; *p != L'\0' && out < capacity - 1;) {

@@ -7,15 +7,8 @@ struct CPoint : POINT {
     CPoint(int px = 0, int py = 0) { x = px; y = py; }
 };
 
-struct CSize : SIZE {
-    CSize(int width = 0, int height = 0) { cx = width; cy = height; }
-};
-
 struct CRect : RECT {
     CRect() { left = top = right = bottom = 0; }
-    CRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
 };
 
 // A device context that someone else owns; it is not released here.
@@ -23,7 +16,6 @@ class CDC {
 public:
     explicit CDC(HDC hDC) : m_hDC(hDC) {}
     COLORREF SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
-    COLORREF GetTextColor() const { return ::GetTextColor(m_hDC); }
     int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
     HDC m_hDC;
 };

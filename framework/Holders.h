@@ -50,7 +50,7 @@ private:
 template <typename Pointer>
 class TaskMemory {
 public:
-    TaskMemory() : m_p(nullptr) {}
+    explicit TaskMemory(Pointer p = nullptr) : m_p(p) {}
     ~TaskMemory() { ::CoTaskMemFree(m_p); }
     TaskMemory(const TaskMemory&) = delete;
     TaskMemory& operator=(const TaskMemory&) = delete;

@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include "ExactText.h"
 #include "WinApp.h"
 #include "Wnd.h"
 
@@ -39,9 +40,8 @@ int AfxMessageBox(const char* text, UINT nType, UINT)
 
 int AfxMessageBoxW(const wchar_t* text, UINT nType)
 {
-    const CString& name = AfxGetApp()->m_strAppName;
-    wchar_t caption[MAX_PATH] = L"";
-    ::MultiByteToWideChar(CP_ACP, 0, name, -1, caption, MAX_PATH);
+    wchar_t caption[MAX_PATH];
+    WideFromAnsi(AfxGetApp()->m_strAppName, caption, MAX_PATH);
     return ::MessageBoxW(MessageBoxOwner(), text, caption, WithDefaultIcon(nType));
 }
 

@@ -23,16 +23,29 @@ protected:                    \
     return TheBaseClass::OnWndMsg(message, wParam, lParam, pResult); \
     }
 
-#define FENLOW_IS_COMMAND(id) \
-    (message == WM_COMMAND && LOWORD(wParam) == (id) && (HIWORD(wParam) == 0 || (HIWORD(wParam) == 1 && lParam == 0)))
+// A command from a menu, a control's click (notification 0) or an
+// accelerator (1, with no control).
+#define FENLOW_IS_COMMAND_IN(first, last)                                                  \
+    (message == WM_COMMAND && LOWORD(wParam) >= (first) && LOWORD(wParam) <= (last) &&     \
+     (HIWORD(wParam) == 0 || (HIWORD(wParam) == 1 && lParam == 0)))
 
-#define ON_COMMAND(id, memberFxn)   \
-    if (FENLOW_IS_COMMAND(id)) {    \
-        memberFxn();                \
-        *pResult = 0;               \
-        return TRUE;                \
+// void memberFxn()
+#define ON_COMMAND(id, memberFxn)            \
+    if (FENLOW_IS_COMMAND_IN(id, id)) {      \
+        memberFxn();                         \
+        *pResult = 0;                        \
+        return TRUE;                         \
     }
 
+// void memberFxn(UINT nID): one handler for the commands first to last.
+#define ON_COMMAND_RANGE(first, last, memberFxn)   \
+    if (FENLOW_IS_COMMAND_IN(first, last)) {       \
+        memberFxn(LOWORD(wParam));                 \
+        *pResult = 0;                              \
+        return TRUE;                               \
+    }
+
+// void memberFxn(): a notification the control sent its parent, at the control.
 #define ON_CONTROL_REFLECT(code, memberFxn)                                             \
     if (message == WM_REFLECT_BASE + WM_COMMAND && HIWORD(wParam) == (code)) {        \
         memberFxn();                                                                    \
@@ -40,6 +53,7 @@ protected:                    \
         return TRUE;                                                                    \
     }
 
+// HBRUSH CtlColor(CDC* pDC, UINT nCtlColor): the control's own colours.
 #define ON_WM_CTLCOLOR_REFLECT()                                                                     \
     if (message >= WM_REFLECT_BASE + WM_CTLCOLORMSGBOX && message <= WM_REFLECT_BASE + WM_CTLCOLORSTATIC) { \
         CDC dc(reinterpret_cast<HDC>(wParam));                                                        \
@@ -47,6 +61,22 @@ protected:                    \
         return TRUE;                                                                                   \
     }
 
+// BOOL memberFxn(HWND hWndFocus, LPARAM lInitParam): the dialog procedure
+// returns the result itself; TRUE lets the system set the focus.
+#define ON_WM_INITDIALOG(memberFxn)                                      \
+    if (message == WM_INITDIALOG) {                                      \
+        *pResult = memberFxn(reinterpret_cast<HWND>(wParam), lParam);    \
+        return TRUE;                                                     \
+    }
+
+// void memberFxn(UINT nState, HWND hWndOther, BOOL bMinimized): the handler
+// only looks; the message goes on to the platform's handling, which gives
+// the dialog's focus back.
+#define ON_WM_ACTIVATE(memberFxn)                                                                     \
+    if (message == WM_ACTIVATE)                                                                       \
+        memberFxn(LOWORD(wParam), reinterpret_cast<HWND>(lParam), static_cast<BOOL>(HIWORD(wParam)));
+
+// void OnSysCommand(UINT nID, LPARAM lParam)
 #define ON_WM_SYSCOMMAND()                                  \
     if (message == WM_SYSCOMMAND) {                         \
         OnSysCommand(static_cast<UINT>(wParam), lParam);    \
@@ -54,6 +84,7 @@ protected:                    \
         return TRUE;                                        \
     }
 
+// void OnPaint()
 #define ON_WM_PAINT()           \
     if (message == WM_PAINT) {  \
         OnPaint();              \
@@ -61,12 +92,14 @@ protected:                    \
         return TRUE;            \
     }
 
+// HCURSOR OnQueryDragIcon()
 #define ON_WM_QUERYDRAGICON()                                               \
     if (message == WM_QUERYDRAGICON) {                                      \
         *pResult = reinterpret_cast<LRESULT>(OnQueryDragIcon());            \
         return TRUE;                                                        \
     }
 
+// void OnDropFiles(HDROP hDropInfo)
 #define ON_WM_DROPFILES()                                   \
     if (message == WM_DROPFILES) {                          \
         OnDropFiles(reinterpret_cast<HDROP>(wParam));       \
@@ -74,8 +107,8 @@ protected:                    \
         return TRUE;                                        \
     }
 
-// The session ends (wParam TRUE) or goes on after all (FALSE); nFlags holds
-// the ENDSESSION_ bits of lParam.
+// void OnEndSession(BOOL bEnding, UINT nFlags): the session ends (TRUE) or
+// goes on after all (FALSE); nFlags holds the ENDSESSION_ bits of lParam.
 #define ON_WM_ENDSESSION()                                                  \
     if (message == WM_ENDSESSION) {                                         \
         OnEndSession(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)); \
@@ -83,6 +116,7 @@ protected:                    \
         return TRUE;                                                        \
     }
 
+// void OnContextMenu(HWND hWnd, CPoint point)
 #define ON_WM_CONTEXTMENU()                                                                          \
     if (message == WM_CONTEXTMENU) {                                                                 \
         OnContextMenu(reinterpret_cast<HWND>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); \
@@ -90,12 +124,14 @@ protected:                    \
         return TRUE;                                                                                 \
     }
 
+// BOOL OnSetCursor(HWND hWnd, UINT nHitTest, UINT message)
 #define ON_WM_SETCURSOR()                                                                           \
     if (message == WM_SETCURSOR) {                                                                  \
         *pResult = OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam), HIWORD(lParam));    \
         return TRUE;                                                                                \
     }
 
+// void OnMouseMove(UINT nFlags, CPoint point)
 #define ON_WM_MOUSEMOVE()                                                                          \
     if (message == WM_MOUSEMOVE) {                                                                 \
         OnMouseMove(static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); \
@@ -103,6 +139,7 @@ protected:                    \
         return TRUE;                                                                               \
     }
 
+// void OnCaptureChanged(HWND hWndNew)
 #define ON_WM_CAPTURECHANGED()                                      \
     if (message == WM_CAPTURECHANGED) {                             \
         OnCaptureChanged(reinterpret_cast<HWND>(lParam));           \

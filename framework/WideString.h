@@ -3,15 +3,15 @@
 // has no code page and no lead bytes: every unit is scanned as it is. Plain
 // C++.
 
-class CStringW {
+#include "TextBuffer.h"
+
+extern template class TextBuffer<wchar_t>;
+
+class CStringW : private TextBuffer<wchar_t> {
 public:
-    CStringW();
+    CStringW() {}
     CStringW(const wchar_t* text);
     CStringW(const wchar_t* text, int length);
-    CStringW(const CStringW& other);
-    ~CStringW();
-
-    CStringW& operator=(const CStringW& other);
 
     int GetLength() const { return m_nLength; }
     bool IsEmpty() const { return m_nLength == 0; }
@@ -36,14 +36,6 @@ public:
     // length up to the first zero unit.
     wchar_t* GetBuffer(int minLength);
     void ReleaseBuffer(int newLength = -1);
-
-private:
-    void Assign(const wchar_t* text, int length);
-    void Reserve(int capacity, bool keep);
-
-    wchar_t* m_pszData;
-    int m_nLength;
-    int m_nCapacity;
 };
 
 CStringW operator+(const CStringW& left, const CStringW& right);

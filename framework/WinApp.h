@@ -18,21 +18,45 @@ public:
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
+    // May be overridden.
     virtual BOOL InitInstance() { return FALSE; }
     virtual int ExitInstance() { return m_nExitCode; }
     virtual int Run();
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Windows Help on the help file at the given context.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 
     // One message from the loop: the PreTranslateMessage walk, then dispatch.
     // The loop gets, tests and dispatches in UTF-16; the system converts each
     // message for the window it reaches, and a character typed as one key
     // arrives whole, not as bytes of the code page.
     void PumpMessage(MSG* pMsg);
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
+
+    // Settings under HKEY_CURRENT_USER\Software\<registry key>\<profile>\<section>.
+    void SetRegistryKey(const char* key);
+    UINT GetProfileInt(const char* section, const char* entry, int nDefault);
+    BOOL WriteProfileInt(const char* section, const char* entry, int value);
+
+    // The help command: help on the dialog the user was last in.
+    void OnHelp();
+
+    HINSTANCE m_hInstance;
+    CWnd* m_pMainWnd;
+    CString m_strAppName;
+    CString m_strRegistryKey;
+    CString m_strProfileName;
+    CString m_strHelpFilePath;  // the executable's path, ending in .HLP
+
+private:
+    // Internal: the framework's own state, shared with its window classes
+    // and start-up.
+
     // The walk also runs inside the system's modal loops (a message box, the
     // folder browser) for messages to the program's other windows: Esc and
     // Tab in the main window must work while a class window shows a box.
     void HookSystemModalLoops();
     void UnhookSystemModalLoops();
+    static LRESULT CALLBACK MessageFilterProc(int code, WPARAM wParam, LPARAM lParam);
     // Runs the loop until *pEnd becomes true or the quit message arrives
     // (which is posted again for the outer loop).
     void RunModalLoop(const bool* pEnd);
@@ -41,36 +65,23 @@ public:
     // and the filter lets it pass rather than walk the message again.
     BOOL WalkDialogMessage(HWND hDialog, MSG* pMsg);
 
-    // Settings under HKEY_CURRENT_USER\Software\<registry key>\<profile>\<section>.
-    void SetRegistryKey(const char* key);
-    UINT GetProfileInt(const char* section, const char* entry, int nDefault);
-    BOOL WriteProfileInt(const char* section, const char* entry, int value);
+    static CWinApp* s_pApp;
 
-    // Windows Help on the help file at the given context.
-    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
-    void OnHelp();
-
-    HINSTANCE m_hInstance;
-    CWnd* m_pMainWnd;
-    CString m_strAppName;
-    CString m_strRegistryKey;
-    CString m_strProfileName;
-    CString m_strHelpFilePath;
     UINT m_nLastActiveDialogId;
     CWnd* m_pWndInit;  // the object that the next window created binds to
     int m_nExitCode;   // from the quit message
     CFinishQueue m_finishQueue;
     bool m_bComStarted;
-
-    static CWinApp* s_pApp;
-
-private:
-    static LRESULT CALLBACK MessageFilterProc(int code, WPARAM wParam, LPARAM lParam);
-
     HHOOK m_hMessageFilter;
     // The message the walk has just given IsDialogMessageW, until the filter
     // is first called.
     const MSG* m_pOwnFilterCall;
+
+    friend class CWnd;
+    friend class CDialog;
+    friend void AfxWinInit(HINSTANCE hInstance);
+    friend void AfxWinTerm();
+    friend CWinApp* AfxGetApp();
 };
 
 // Start-up before InitInstance: instance, help path, the first application
@@ -82,7 +93,7 @@ void AfxWinTerm();
 int AfxWinMain(HINSTANCE hInstance);
 
 inline CWinApp* AfxGetApp() { return CWinApp::s_pApp; }
-inline CWnd* AfxGetMainWnd() { return CWinApp::s_pApp != nullptr ? CWinApp::s_pApp->m_pMainWnd : nullptr; }
-inline HINSTANCE AfxGetInstanceHandle() { return CWinApp::s_pApp->m_hInstance; }
+inline CWnd* AfxGetMainWnd() { return AfxGetApp() != nullptr ? AfxGetApp()->m_pMainWnd : nullptr; }
+inline HINSTANCE AfxGetInstanceHandle() { return AfxGetApp()->m_hInstance; }
 
 void AfxEnableControlContainer();

@@ -60,11 +60,6 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
-{
-    return SubclassWindow(::GetDlgItem(pParent->m_hWnd, static_cast<int>(nID)));
-}
-
 BOOL CWnd::PreTranslateMessage(MSG*)
 {
     return FALSE;
@@ -109,6 +104,14 @@ BOOL CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return FALSE;
 }
 
+BOOL CWnd::DispatchGuarded(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    BOOL handled = FALSE;
+    if (!CallGuarded([&] { handled = Dispatch(message, wParam, lParam, pResult); }))
+        handled = TRUE;  // reported: the message counts as done
+    return handled;
+}
+
 CWnd::MessageScope::MessageScope(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
     : m_dispatch(AfxGetApp()->m_finishQueue), m_pWnd(pWnd), m_previous(pWnd->m_currentMsg)
 {
@@ -140,9 +143,7 @@ LRESULT CALLBACK CWnd::SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPAR
     LRESULT result = 0;
     {
         MessageScope scope(wnd, message, wParam, lParam);
-        BOOL handled = FALSE;
-        if (!CallGuarded([&] { handled = wnd->Dispatch(message, wParam, lParam, &result); }))
-            handled = TRUE;  // reported: the message counts as done
+        BOOL handled = wnd->DispatchGuarded(message, wParam, lParam, &result);
         if (message == WM_NCDESTROY) {
             ::RemoveWindowSubclass(hWnd, SubclassProc, kSubclassId);
             wnd->m_bSubclassed = false;

@@ -18,20 +18,11 @@ public:
     // The object bound to a window of this program, or null.
     static CWnd* FromHandlePermanent(HWND hWnd);
 
-    HWND GetSafeHwnd() const { return this == nullptr ? nullptr : m_hWnd; }
-    operator HWND() const { return m_hWnd; }
-
     // Attaches the object to an existing window (a control of a dialog).
     BOOL SubclassWindow(HWND hWnd);
-    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
-
-    // Called by the message loop for the target window and each parent up to
-    // the top-level window; TRUE means the message was handled.
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
 
     HWND GetDlgItem(int nID) const { return ::GetDlgItem(m_hWnd, nID); }
     BOOL ShowWindow(int nCmdShow) { return ::ShowWindow(m_hWnd, nCmdShow); }
-    BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
     BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
     BOOL DestroyWindow();
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
@@ -43,23 +34,35 @@ public:
     void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
     void Invalidate(BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, bErase); }
 
+    // May be overridden. Called by the message loop for the target window
+    // and each parent up to the top-level window; TRUE means the message
+    // was handled.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+
     HWND m_hWnd;
 
 protected:
-    // Attach hooks. PreSubclassWindow runs once the object knows its window,
-    // before its window procedure is taken over; PostNcDestroy runs once the
-    // window is gone and the thread's outermost dispatched message has
-    // returned (see CFinishQueue), so it may delete the object.
+    // May be overridden. PreSubclassWindow runs once the object knows its
+    // window, before its window procedure is taken over; PostNcDestroy runs
+    // once the window is gone and the thread's outermost dispatched message
+    // has returned (see CFinishQueue), so it may delete the object.
     virtual void PreSubclassWindow() {}
     virtual void PostNcDestroy() {}
 
-    // The platform's own handling of the message being dispatched now.
+    // For handlers: the platform's own handling of the message being
+    // dispatched now.
     LRESULT Default();
+
+private:
+    // Internal: how a message reaches the object, shared with CDialog.
     virtual LRESULT DefWindowProcNow(UINT message, WPARAM wParam, LPARAM lParam);
 
     // One message through reflection, the map chain and command routing.
     // Returns FALSE when nobody took it and the platform should.
     BOOL Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Dispatch at a window procedure: an exception is reported there, and
+    // the message counts as handled.
+    BOOL DispatchGuarded(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     // Brackets every message the object receives: the message being handled
     // (for Default), and one dispatch for the finish queue.
@@ -78,12 +81,10 @@ protected:
     // The window is gone: the object waits in the finish queue.
     void OnWindowGone();
 
-    MSG m_currentMsg;
-
-private:
     static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     static CWnd* FromChildHandle(HWND hWnd);
 
+    MSG m_currentMsg;
     CWnd* m_pNextGone;  // the finish queue's link
     bool m_bSubclassed;
 

@@ -8,6 +8,7 @@
 #include "DropList.h"
 #include "ExactText.h"
 #include "File.h"
+#include "FolderBrowser.h"
 #include "Gdi.h"
 #include "Menu.h"
 #include "MessageBox.h"

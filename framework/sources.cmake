@@ -9,10 +9,10 @@ set(FRAMEWORK_WIN32_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DialogTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Dpi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropList.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DropMessageFilter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExactText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/File.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileException.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FolderBrowser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FinishQueue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MbcsWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Menu.cpp

@@ -1,11 +1,9 @@
 // The multibyte scans over any bytes, under code page 932 and under UTF-8:
-// Find, ReverseFind and the trims, each against a plain reference that
-// first cuts the text into characters and then works on whole characters.
+// ReverseFind and the trims, each against a plain reference that first cuts
+// the text into characters and then works on whole characters.
 //
-// Input: byte 0 is the character searched for, byte 1 the start of a search
-// (shifted so a few negative starts and starts past the end come up),
-// byte 2 the length of the searched-for text, then that text, then the text
-// scanned (both up to their first zero byte).
+// Input: byte 0 is the character searched for, then the text scanned (up
+// to its first zero byte).
 //
 // Short run: part of ctest in the native preset. Longer, by hand:
 //   scripts/fuzz TextScanFuzz 600
@@ -31,26 +29,6 @@ void Check(bool condition)
 bool IsSpace(char ch)
 {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
-
-int ReferenceFind(const std::string& text, char ch, int start, unsigned codePage)
-{
-    for (size_t i : reference::CharacterStarts(text, codePage)) {
-        if (static_cast<int>(i) >= start && text[i] == ch)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-int ReferenceFindText(const std::string& text, const std::string& sub, int start, unsigned codePage)
-{
-    std::vector<size_t> starts = reference::CharacterStarts(text, codePage);
-    starts.push_back(text.size());
-    for (size_t i : starts) {
-        if (static_cast<int>(i) >= start && text.compare(i, sub.size(), sub) == 0)
-            return static_cast<int>(i);
-    }
-    return -1;
 }
 
 int ReferenceReverseFind(const std::string& text, char ch, unsigned codePage)
@@ -109,34 +87,25 @@ std::string TakeText(const std::uint8_t*& data, size_t& size, size_t limit)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    if (size < 3)
+    if (size < 1)
         return 0;
     char ch = static_cast<char>(data[0]);
-    int start = static_cast<int>(data[1]) - 8;
-    size_t subLimit = data[2];
-    data += 3;
-    size -= 3;
-    std::string sub = TakeText(data, size, subLimit);
+    data += 1;
+    size -= 1;
     std::string text = TakeText(data, size, size);
     const CString string(text.c_str());
     CheckSame(string, text);
 
     for (unsigned codePage : reference::kCodePages) {
         mbcs::SetStandInCodePage(codePage);
-        if (ch != '\0') {
-            Check(string.Find(ch, start) == ReferenceFind(text, ch, start, codePage));
+        if (ch != '\0')
             Check(string.ReverseFind(ch) == ReferenceReverseFind(text, ch, codePage));
-        }
-        Check(string.Find(sub.c_str(), start) == ReferenceFindText(text, sub, start, codePage));
-        Check(string.Find('\\') == ReferenceFind(text, '\\', 0, codePage));
         Check(string.ReverseFind('\\') == ReferenceReverseFind(text, '\\', codePage));
 
         CString left = string;
         CheckSame(left.TrimLeft(), ReferenceTrimLeft(text));
         CString right = string;
         CheckSame(right.TrimRight(), ReferenceTrimRight(text, codePage));
-        CString both = string;
-        CheckSame(both.Trim(), ReferenceTrimRight(ReferenceTrimLeft(text), codePage));
         // The original is untouched by trimming its copies.
         CheckSame(string, text);
 

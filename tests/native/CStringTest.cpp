@@ -15,7 +15,6 @@ struct ScanCase {
     const char* text;
     char ch;
     int reverseFind;
-    int find;
 };
 
 class ReverseFindTest : public CodePageTest<ScanCase> {};
@@ -25,64 +24,32 @@ TEST_P(ReverseFindTest, NeverTakesATrailByteForTheCharacter)
     const ScanCase& c = GetParam();
     CString text(c.text);
     EXPECT_EQ(c.reverseFind, text.ReverseFind(c.ch));
-    EXPECT_EQ(c.find, text.Find(c.ch));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cp932, ReverseFindTest,
-    testing::Values(ScanCase{932, "C:\\a\\b.txt", '\\', 4, 2},
-                    ScanCase{932, "C:\\\x95\x5C", '\\', 2, 2},            // C:\表
-                    ScanCase{932, "\x95\x5C\x83\x5C", '\\', -1, -1},      // 表ソ: two trail bytes 0x5C
-                    ScanCase{932, "a\\\x95\x5C\\b", '\\', 4, 1},          // a\表\b
-                    ScanCase{932, "\x95\x7C|", '|', 2, 2},                // 怖|: trail byte 0x7C
-                    ScanCase{932, "x.\x95\x2E", '.', 1, 1},               // a lead byte with an ASCII-range trail
-                    ScanCase{932, "\x81\\", '\\', -1, -1},                 // the full-width backslash
-                    ScanCase{932, "", '\\', -1, -1},
-                    ScanCase{932, "\x95", '\\', -1, -1}));                 // cut after a lead byte
+    testing::Values(ScanCase{932, "C:\\a\\b.txt", '\\', 4},
+                    ScanCase{932, "C:\\\x95\x5C", '\\', 2},            // C:\表
+                    ScanCase{932, "\x95\x5C\x83\x5C", '\\', -1},      // 表ソ: two trail bytes 0x5C
+                    ScanCase{932, "a\\\x95\x5C\\b", '\\', 4},          // a\表\b
+                    ScanCase{932, "\x95\x7C|", '|', 2},                // 怖|: trail byte 0x7C
+                    ScanCase{932, "x.\x95\x2E", '.', 1},               // a lead byte with an ASCII-range trail
+                    ScanCase{932, "\x81\\", '\\', -1},                 // the full-width backslash
+                    ScanCase{932, "", '\\', -1},
+                    ScanCase{932, "\x95", '\\', -1}));                 // cut after a lead byte
 
 // Malformed bytes stand alone: none takes the ASCII byte after it along.
 INSTANTIATE_TEST_SUITE_P(
     Utf8, ReverseFindTest,
-    testing::Values(ScanCase{65001, "C:\\\xE8\xA1\xA8\\a", '\\', 6, 2},  // C:\表\a
-                    ScanCase{65001, "\x81\\", '\\', 1, 1},               // a stray continuation byte
-                    ScanCase{65001, "\xE8\\x\\", '\\', 3, 1},            // a lead byte before "\"
-                    ScanCase{65001, "\xF0\x9F\x98\\", '\\', 3, 3},       // three bytes of a four-byte sequence
-                    ScanCase{65001, "a.\xE3.", '.', 3, 1},
-                    ScanCase{65001, "\xF0\x9F\x98\x80*", '*', 4, 4},      // 😀*
-                    ScanCase{65001, "\xE8\xA1\xA8\xA8", '\xA8', 3, 3},   // 表, then a stray A8
-                    ScanCase{65001, "\xE0\x80\x80", '\x80', 2, 1},        // an overlong form is no character
-                    ScanCase{65001, "\xE8\xA1", '\xA1', 1, 1}));           // cut inside 表
-
-struct FindTextCase {
-    unsigned codePage;
-    const char* text;
-    const char* sub;
-    int start;
-    int found;
-};
-
-class FindTextTest : public CodePageTest<FindTextCase> {};
-
-TEST_P(FindTextTest, SubstringMatchesOnlyAtCharacterBoundaries)
-{
-    const FindTextCase& c = GetParam();
-    EXPECT_EQ(c.found, CString(c.text).Find(c.sub, c.start));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cp932, FindTextTest,
-    testing::Values(FindTextCase{932, "\x95\x5C\\x", "\\x", 0, 2},  // 表\x: bytes 95 5C 5C 78
-                    FindTextCase{932, "\x95\x5C", "\\", 0, -1},
-                    FindTextCase{932, "abc", "", 0, 0},
-                    FindTextCase{932, "abcabc", "bc", 0, 1},
-                    FindTextCase{932, "abcabc", "bc", 2, 4}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Utf8, FindTextTest,
-    testing::Values(FindTextCase{65001, "\xE8\xA1\xA8", "\xA1\xA8", 0, -1},          // the end of 表
-                    FindTextCase{65001, "\xE8\xA1\xA8\xA1\xA8", "\xA1\xA8", 0, 3},  // stray bytes after it
-                    FindTextCase{65001, "\xE3\\x", "\\x", 0, 1},
-                    FindTextCase{65001, "\xE8\xA1\xA8" "ab\xE8\xA1\xA8" "ab", "ab", 4, 8}));
+    testing::Values(ScanCase{65001, "C:\\\xE8\xA1\xA8\\a", '\\', 6},  // C:\表\a
+                    ScanCase{65001, "\x81\\", '\\', 1},               // a stray continuation byte
+                    ScanCase{65001, "\xE8\\x\\", '\\', 3},            // a lead byte before "\"
+                    ScanCase{65001, "\xF0\x9F\x98\\", '\\', 3},       // three bytes of a four-byte sequence
+                    ScanCase{65001, "a.\xE3.", '.', 3},
+                    ScanCase{65001, "\xF0\x9F\x98\x80*", '*', 4},      // 😀*
+                    ScanCase{65001, "\xE8\xA1\xA8\xA8", '\xA8', 3},   // 表, then a stray A8
+                    ScanCase{65001, "\xE0\x80\x80", '\x80', 2},        // an overlong form is no character
+                    ScanCase{65001, "\xE8\xA1", '\xA1', 1}));           // cut inside 表
 
 struct TrimCase {
     unsigned codePage;
@@ -144,7 +111,7 @@ TEST(CStringValue, SlicesClampToTheText)
     EXPECT_STREQ("ab", text.Left(2).GetString());
     EXPECT_STREQ("abcdef", text.Left(99).GetString());
     EXPECT_STREQ("", text.Left(-1).GetString());
-    EXPECT_STREQ("cd", text.Mid(2, 2).GetString());
+    EXPECT_STREQ("cdef", text.Mid(2).GetString());
     EXPECT_STREQ("", text.Mid(9).GetString());
     EXPECT_STREQ("ef", text.Right(2).GetString());
 }

@@ -26,6 +26,57 @@ TEST_F(ClassButtonTest, ButtonShowsItsWindowWithTheBaseFolderAndDisablesItself)
     }
 }
 
+TEST_F(ClassButtonTest, EachButtonShowsItsOwnWindow)
+{
+    for (int number = 1; number <= kClassCount; ++number) {
+        Command(MainWindow(), IDC_CLASS_BUTTON_BASE + number);
+        for (int other = 1; other <= kClassCount; ++other)
+            EXPECT_EQ(other <= number, Shown(other)) << "button " << number << ", window " << other;
+    }
+}
+
+// The ids on either side of the buttons (the base itself and the base
+// folder's field) are no class buttons: their commands show nothing.
+TEST_F(ClassButtonTest, CommandsBesideTheButtonsShowNoWindow)
+{
+    const int ids[] = {IDC_CLASS_BUTTON_BASE, IDC_CLASS_BUTTON8 + 1};
+    for (int id : ids)
+        Command(MainWindow(), id);
+    for (int number = 1; number <= kClassCount; ++number) {
+        EXPECT_FALSE(Shown(number)) << number;
+        EXPECT_TRUE(ButtonEnabled(number)) << number;
+    }
+}
+
+// A button's command is its click (notification 0) or an accelerator
+// (notification 1 with no control); its other notifications show nothing.
+struct ButtonMessageCase {
+    const char* what;
+    WORD notification;
+    bool fromButton;
+    bool shows;
+};
+
+class ClassButtonMessageTest : public ClassButtonTest, public testing::WithParamInterface<ButtonMessageCase> {};
+
+TEST_P(ClassButtonMessageTest, OnlyACommandShowsTheWindow)
+{
+    const ButtonMessageCase& c = GetParam();
+    HWND button = MainItem(IDC_CLASS_BUTTON8);
+    ::SendMessageA(MainWindow(), WM_COMMAND, MAKEWPARAM(IDC_CLASS_BUTTON8, c.notification),
+                   c.fromButton ? reinterpret_cast<LPARAM>(button) : 0);
+    EXPECT_EQ(c.shows, Shown(8));
+    EXPECT_EQ(!c.shows, ButtonEnabled(8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notifications, ClassButtonMessageTest,
+    testing::Values(ButtonMessageCase{"Click", BN_CLICKED, true, true},
+                    ButtonMessageCase{"Accelerator", 1, false, true},
+                    ButtonMessageCase{"NotificationOneFromTheButton", 1, true, false},
+                    ButtonMessageCase{"FocusNotification", BN_SETFOCUS, true, false}),
+    [](const testing::TestParamInfo<ButtonMessageCase>& info) { return std::string(info.param.what); });
+
 TEST_F(ClassButtonTest, ShowingReplacesTypedTextAndAChosenFolder)
 {
     Main().ClassWindow(2).SetName("stored");

@@ -90,6 +90,23 @@ TEST(ExactText, TakesOnlyWhatTheCodePageHoldsExactly)
     EXPECT_FALSE(AnsiPathFromWide((longest + L"p").c_str(), &ansi));
 }
 
+// Into a buffer, the plain conversion gives the text whole or the empty
+// text: cut short, a name would read as another.
+TEST(ExactText, WideFromAnsiIntoABufferGivesTheTextWholeOrNothing)
+{
+    struct Case {
+        int capacity;
+        bool fits;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {{8, true, L"abc"}, {4, true, L"abc"}, {3, false, L""}, {1, false, L""}};
+    for (const Case& c : cases) {
+        wchar_t buffer[8] = {L'x', L'x', L'x', L'x', L'x', L'x', L'x', L'\0'};
+        EXPECT_EQ(c.fits, WideFromAnsi("abc", buffer, c.capacity)) << c.capacity;
+        EXPECT_STREQ(c.expected, buffer) << c.capacity;
+    }
+}
+
 struct PlaceCase {
     const char* how;
     DWORD classType;

@@ -45,10 +45,10 @@ CStringW SixtyFourBitFolder(SplitFolder folder)
     }
 }
 
-CStringW PathOfIdList(const unsigned char* idList)
+CStringW PathOfIdList(LPCITEMIDLIST idList)
 {
     wchar_t path[MAX_PATH] = L"";
-    return ::SHGetPathFromIDListW(reinterpret_cast<LPCITEMIDLIST>(idList), path) ? CStringW(path) : CStringW();
+    return ::SHGetPathFromIDListW(idList, path) ? CStringW(path) : CStringW();
 }
 
 // In a 32-bit process on 64-bit Windows the shell link expands what a
@@ -84,8 +84,8 @@ bool SixtyFourBitTarget(const wchar_t* pszLinkPath, CStringW* target)
     std::unique_ptr<unsigned char[]> folderIdList(new unsigned char[stored.nBelowFolder + 2]);
     std::memcpy(folderIdList.get(), stored.pIdList, stored.nBelowFolder);
     folderIdList[stored.nBelowFolder] = folderIdList[stored.nBelowFolder + 1] = 0;
-    CStringW storedFolder = PathOfIdList(folderIdList.get());
-    CStringW storedPath = PathOfIdList(stored.pIdList);
+    CStringW storedFolder = PathOfIdList(reinterpret_cast<LPCITEMIDLIST>(folderIdList.get()));
+    CStringW storedPath = PathOfIdList(reinterpret_cast<LPCITEMIDLIST>(stored.pIdList));
     if (folder.IsEmpty() || storedFolder.IsEmpty() || storedPath.GetLength() <= storedFolder.GetLength() ||
         storedPath.Left(storedFolder.GetLength()) != storedFolder)
         return false;
@@ -154,10 +154,10 @@ CStringW CClassDlg::ResolveShortcut(const wchar_t* pszLinkPath)
     // spelling (Wine's does), naming another file. An ID list with no
     // file-system path (a virtual item, an installer's advertised shortcut)
     // names no file to sort, whatever the path text says.
-    wchar_t target[MAX_PATH] = L"";
     TaskMemory<LPITEMIDLIST> idList;
     if (SUCCEEDED(link->GetIDList(idList.Out())) && idList.Get() != nullptr)
-        return ::SHGetPathFromIDListW(idList.Get(), target) ? CStringW(target) : CStringW();
+        return PathOfIdList(idList.Get());
+    wchar_t target[MAX_PATH] = L"";
     WIN32_FIND_DATAW targetData;
     if (link->GetPath(target, MAX_PATH, &targetData, SLGP_UNCPRIORITY) != S_OK)
         return CStringW();

@@ -76,24 +76,11 @@ private:
     size_t m_size;
 };
 
-// An offset into the ID list counts only where an item starts, and only
-// below the list's first item.
-bool IsItemStart(const unsigned char* idList, size_t size, size_t offset)
-{
-    size_t at = 0;
-    while (at + 2 <= size) {
-        size_t itemSize = idList[at] | idList[at + 1] << 8;
-        if (itemSize == 0)
-            return false;
-        at += itemSize;
-        if (at == offset)
-            return at + 2 <= size;
-    }
-    return false;
-}
-
-// The items end in a terminator inside the list: the shell reads up to it.
-bool IsTerminated(const unsigned char* idList, size_t size)
+// Steps through the ID list's items, handing visit the offset where each
+// one after the first starts (the terminator's, last). True when the items
+// end in a terminator inside the list: the shell reads up to it.
+template <typename Visit>
+bool WalkItems(const unsigned char* idList, size_t size, Visit visit)
 {
     size_t at = 0;
     while (at + 2 <= size) {
@@ -101,8 +88,23 @@ bool IsTerminated(const unsigned char* idList, size_t size)
         if (itemSize == 0)
             return true;
         at += itemSize;
+        visit(at);
     }
     return false;
+}
+
+bool IsTerminated(const unsigned char* idList, size_t size)
+{
+    return WalkItems(idList, size, [](size_t) {});
+}
+
+// An offset into the ID list counts only where an item starts, and only
+// below the list's first item.
+bool IsItemStart(const unsigned char* idList, size_t size, size_t offset)
+{
+    bool start = false;
+    WalkItems(idList, size, [&](size_t at) { start = start || (at == offset && at + 2 <= size); });
+    return start;
 }
 
 CStringW Utf16Text(const unsigned char* bytes, size_t maxUnits)

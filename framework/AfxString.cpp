@@ -128,26 +128,6 @@ CString& CString::TrimRight()
     return *this;
 }
 
-char* CString::GetBuffer(int minLength)
-{
-    Reserve(minLength > m_nLength ? minLength : m_nLength, true);
-    if (m_nCapacity == 0)
-        Reserve(1, true);
-    return m_pszData;
-}
-
-void CString::ReleaseBuffer(int newLength)
-{
-    if (m_nCapacity == 0)
-        return;
-    if (newLength < 0 || newLength > m_nCapacity) {
-        const void* zero = std::memchr(m_pszData, '\0', static_cast<size_t>(m_nCapacity));
-        newLength = zero != nullptr ? static_cast<int>(static_cast<const char*>(zero) - m_pszData) : m_nCapacity;
-    }
-    m_pszData[newLength] = '\0';
-    m_nLength = newLength;
-}
-
 namespace {
 
 // On Windows the system run-time formats: MinGW's own vsnprintf would add

@@ -42,10 +42,9 @@ public:
     CString& TrimLeft();
     CString& TrimRight();
 
-    // Room for at least minLength bytes of text; ReleaseBuffer(-1) takes the
-    // length up to the first zero byte.
-    char* GetBuffer(int minLength);
-    void ReleaseBuffer(int newLength = -1);
+    // One rule for both strings (TextBuffer).
+    using TextBuffer<char>::GetBuffer;
+    using TextBuffer<char>::ReleaseBuffer;
 
     void Format(const char* format, ...);
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The storage CString and CStringW share: units of Char with a zero after
-// them, on the heap once the text is not empty. Plain C++. Each string's
-// own source instantiates it once (the extern declarations beside the
-// strings), so its code is not copied into every caller.
+// them, on the heap once the text is not empty or a buffer was asked for.
+// Plain C++. Each string's own source instantiates it once (the extern
+// declarations beside the strings), so its code is not copied into every
+// caller.
 
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,16 @@ protected:
     void Append(const Char* text, int length);
     // Room for capacity units and the zero; keep says whether the text stays.
     void Reserve(int capacity, bool keep);
+
+    // Room for at least minLength units, the text kept, in storage of the
+    // string's own: the empty text is shared by every empty string, and a
+    // write into it would change them all.
+    Char* GetBuffer(int minLength);
+    // The text becomes the first newLength units of the room. With -1, or a
+    // length past the room, it is the units up to the first zero within the
+    // room, or the whole room where there is none: nothing past the room and
+    // its zero is read or written.
+    void ReleaseBuffer(int newLength = -1);
 
     Char* m_pszData;
     int m_nLength;
@@ -109,4 +120,27 @@ void TextBuffer<Char>::Reserve(int capacity, bool keep)
         std::free(m_pszData);
     m_pszData = data;
     m_nCapacity = grown;
+}
+
+template <typename Char>
+Char* TextBuffer<Char>::GetBuffer(int minLength)
+{
+    int capacity = minLength > m_nLength ? minLength : m_nLength;
+    Reserve(capacity > 0 ? capacity : 1, true);
+    return m_pszData;
+}
+
+template <typename Char>
+void TextBuffer<Char>::ReleaseBuffer(int newLength)
+{
+    // Still the shared empty text: nothing was asked for, nothing written.
+    if (m_nCapacity == 0)
+        return;
+    if (newLength < 0 || newLength > m_nCapacity) {
+        newLength = 0;
+        while (newLength < m_nCapacity && m_pszData[newLength] != Char())
+            ++newLength;
+    }
+    m_pszData[newLength] = Char();
+    m_nLength = newLength;
 }

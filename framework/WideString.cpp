@@ -52,20 +52,6 @@ CStringW CStringW::Right(int count) const
     return CStringW(m_pszData + m_nLength - count, count);
 }
 
-wchar_t* CStringW::GetBuffer(int minLength)
-{
-    Reserve(minLength > m_nLength ? minLength : m_nLength, true);
-    return m_pszData;
-}
-
-void CStringW::ReleaseBuffer(int newLength)
-{
-    if (m_nCapacity == 0)
-        return;
-    m_nLength = newLength < 0 ? static_cast<int>(std::wcslen(m_pszData)) : newLength;
-    m_pszData[m_nLength] = L'\0';
-}
-
 CStringW operator+(const CStringW& left, const CStringW& right)
 {
     CStringW result(left);

@@ -32,10 +32,9 @@ public:
     CStringW Left(int count) const;
     CStringW Right(int count) const;
 
-    // Room for at least minLength units of text; ReleaseBuffer(-1) takes the
-    // length up to the first zero unit.
-    wchar_t* GetBuffer(int minLength);
-    void ReleaseBuffer(int newLength = -1);
+    // One rule for both strings (TextBuffer).
+    using TextBuffer<wchar_t>::GetBuffer;
+    using TextBuffer<wchar_t>::ReleaseBuffer;
 };
 
 CStringW operator+(const CStringW& left, const CStringW& right);

@@ -1,6 +1,7 @@
 #include "MainDlg.h"
 
 #include "../about/VersionDlg.h"
+#include "../classify/FileOperations.h"
 #include "../common/Settings.h"
 #include "../res/resource.h"
 #include "../store/OptionDlg.h"
@@ -213,13 +214,10 @@ void CMainDlg::OnDropFiles(HDROP hDropInfo)
 
 const wchar_t* CMainDlg::BaseFolderOfDroppedPath(wchar_t* dropped)
 {
-    if (std::wcschr(dropped, L'.') == nullptr)
+    // Looked up as the class windows look up their drops, in the 64-bit
+    // system's view: a file dropped from System32 is found where it is.
+    if (std::wcschr(dropped, L'.') == nullptr || !EntryExists(dropped))
         return dropped;
-    WIN32_FIND_DATAW found;
-    HANDLE find = ::FindFirstFileW(dropped, &found);
-    if (find == INVALID_HANDLE_VALUE)
-        return dropped;
-    ::FindClose(find);
     // The found item's folder: its name and the backslash before it come
     // off. The cut is made at the last backslash of the path as dropped, not
     // by the length of the found name, which differs where the file system

@@ -1,9 +1,10 @@
 #pragma once
 // The file-system work of placing a file, all in UTF-16, so a name reaches
 // the file system as the shell gave it. Every look-up, folder check and
-// creation, copy and move of the classifier happens here and nowhere else,
-// each call with 64-bit Windows' file-system redirection off, so a 32-bit
-// Fenlow acts on the file dropped and not on its SysWOW64 namesake.
+// creation, copy and move of a dropped path happens here and nowhere else
+// (the classifier's, and the main window's look-up), each call with 64-bit
+// Windows' file-system redirection off, so a 32-bit Fenlow acts on the file
+// dropped and not on its SysWOW64 namesake.
 
 #include "../framework/WideString.h"
 

@@ -47,15 +47,28 @@ std::string ReadUnredirected(const std::wstring& path)
     return ReadFileBytes(path);
 }
 
+bool ExistsUnredirected(const std::wstring& path)
+{
+    RedirectionOff redirection;
+    return PathExists(path);
+}
+
 void RemoveUnredirected(const std::wstring& path)
 {
     RedirectionOff redirection;
     RemoveTree(path);
 }
 
+void MakeFolderUnredirected(const std::wstring& path)
+{
+    RedirectionOff redirection;
+    ::CreateDirectoryW(path.c_str(), nullptr);
+}
+
 // Namesakes in System32 and SysWOW64, each holding the name of its folder,
-// a file only in System32, and the same under both Program Files folders
-// and both Common Files folders; all removed again at the end.
+// a file and a folder (with one inside) only in System32, and the same
+// file under both Program Files folders and both Common Files folders; all
+// removed again at the end.
 class Wow64Test : public SortingTest {
 protected:
     void SetUp() override
@@ -67,6 +80,8 @@ protected:
         WriteUnredirected(m_system + L"\\" + kBoth, "System32");
         WriteUnredirected(m_wow64 + L"\\" + kBoth, "SysWOW64");
         WriteUnredirected(m_system + L"\\" + kOnly, "System32");
+        MakeFolderUnredirected(m_system + L"\\" + kOnlyFolder);
+        MakeFolderUnredirected(m_system + L"\\" + kOnlyFolder + L"\\inner");
         for (const auto& folder : m_programFolders) {
             ASSERT_FALSE(folder.first.empty());
             ::CreateDirectoryW((folder.first + L"\\fenlow-wow64").c_str(), nullptr);
@@ -81,10 +96,12 @@ protected:
             RemoveUnredirected(folder + L"\\" + kBoth);
             RemoveUnredirected(folder + L"\\" + kOnly);
         }
+        RemoveUnredirected(m_system + L"\\" + kOnlyFolder);
         for (const std::wstring& folder : {m_system, m_wow64}) {
             EXPECT_EQ("", ReadUnredirected(folder + L"\\" + kBoth));
             EXPECT_EQ("", ReadUnredirected(folder + L"\\" + kOnly));
         }
+        EXPECT_FALSE(ExistsUnredirected(m_system + L"\\" + kOnlyFolder));
         for (const auto& folder : m_programFolders)
             RemoveTree(folder.first + L"\\fenlow-wow64");
         SortingTest::TearDown();
@@ -97,6 +114,7 @@ protected:
 
     static constexpr const wchar_t* kBoth = L"fenlow-wow64-both.txt";
     static constexpr const wchar_t* kOnly = L"fenlow-wow64-only.txt";
+    static constexpr const wchar_t* kOnlyFolder = L"fenlow-wow64-only.dir";
     std::wstring m_system = SystemFolder();
     std::wstring m_wow64 = Wow64Folder();
     std::wstring m_destination = Wide(m_classFolder + "\\docs");
@@ -161,6 +179,29 @@ TEST_F(Wow64Test, CopyAndMoveActOnTheSystem32FileDropped)
         WriteUnredirected(m_system + L"\\" + kOnly, "System32");
     }
     RemoveTree(otherVolume);
+}
+
+// The main window looks a dropped path up as the class windows do: in the
+// 64-bit system's view, where a file dropped from System32 is.
+TEST_F(Wow64Test, ADropOnTheMainWindowFindsWhatOnlySystem32Holds)
+{
+    // What the test stands on: none of them is in a 32-bit program's view.
+    ASSERT_FALSE(PathExists(m_system + L"\\" + kOnly));
+    ASSERT_FALSE(PathExists(m_system + L"\\" + kOnlyFolder));
+    const std::wstring folder = m_system + L"\\" + kOnlyFolder;
+    const struct {
+        std::wstring dropped;
+        std::wstring baseFolder;
+    } cases[] = {
+        {m_system + L"\\" + kOnly, m_system},  // a dotted file
+        {folder, m_system},                     // a dot in the folder's own name
+        {folder + L"\\inner", folder},          // a dot above the folder
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dropped);
+        ::SendMessageW(MainWindow(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({c.dropped})), 0);
+        EXPECT_EQ(c.baseFolder, Wide(ItemText(MainWindow(), IDC_BASE_FOLDER)));
+    }
 }
 
 // Wine's shell link writes the header flags of the parts it saves and drops

@@ -4,6 +4,8 @@
 
 #include "../framework/afxwin.h"
 
+class PlacementRun;
+
 class CClassDlg : public CDialog {
 public:
     explicit CClassDlg(CWnd* pParent = nullptr);
@@ -22,6 +24,9 @@ public:
     // travels in UTF-16 from the drop list to the file system, so any name
     // is placed exactly; the class name and folder are the code page's.
     static int Classify(CStringW strSource, CString strName, CString strFolder);
+    // The same as one of the placements of a run (a drop): through its file
+    // calls and staging folders, and nothing begun once it is cancelled.
+    static int Classify(CStringW strSource, CString strName, CString strFolder, PlacementRun& run);
     // Nonzero when an entry of that exact path exists or, with bCreate, was
     // made (one level deep).
     static BOOL EnsureFolder(CStringW strFolder, BOOL bCreate);

@@ -1,10 +1,19 @@
 #include "ClassDlg.h"
-#include "FileOperations.h"
+#include "Placement.h"
 #include "ShortcutText.h"
 
 #include "../common/Settings.h"
 
 int CClassDlg::Classify(CStringW strSource, CString strName, CString strFolder)
+{
+    // Alone, the call is a run of its own: its staging folder goes with it.
+    FileCalls systemCalls;
+    PlacementProgress progress;
+    PlacementRun run(systemCalls, progress);
+    return Classify(strSource, strName, strFolder, run);
+}
+
+int CClassDlg::Classify(CStringW strSource, CString strName, CString strFolder, PlacementRun& run)
 {
     // Read for every file, so a change in the options applies at once.
     int nClassType = static_cast<int>(AfxGetApp()->GetProfileInt(kOptionSection, kClassTypeEntry, kClassTypeDefault));
@@ -14,18 +23,17 @@ int CClassDlg::Classify(CStringW strSource, CString strName, CString strFolder)
     EnsureFolder(destination, TRUE);
 
     CStringW entryName;
-    if (!FindEntryName(strSource, &entryName))
+    if (!run.Calls().FindEntry(strSource, &entryName) || run.Progress().IsCancelled())
         return 0;
 
-    FileCalls systemCalls;
     switch (nClassType) {
     case kClassTypeLink:
         // Points at the source as dropped, not at the entry's own spelling.
         return CreateShortcut(destination + L"\\" + LinkTitleOf(entryName, ExactAnsiSize) + L".lnk", strSource);
     case kClassTypeCopy:
-        return CopyNewFile(systemCalls, strSource, destination + L"\\" + entryName) ? 1 : 0;
+        return CopyNewFile(run, strSource, destination + L"\\" + entryName) ? 1 : 0;
     case kClassTypeMove:
-        return MoveEntry(systemCalls, strSource, destination + L"\\" + entryName) ? 1 : 0;
+        return MoveEntry(run, strSource, destination + L"\\" + entryName) ? 1 : 0;
     default:
         return 0;
     }

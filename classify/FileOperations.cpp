@@ -1,8 +1,7 @@
 #include "FileOperations.h"
 #include "PathChecks.h"
+#include "PlacementProgress.h"
 #include "Wow64.h"
-
-#include "../framework/Win32.h"
 
 namespace {
 
@@ -51,10 +50,86 @@ bool MakeFolder(const CStringW& path)
     return ::CreateDirectoryW(path, nullptr) != FALSE;
 }
 
-bool FileCalls::CopyData(const CStringW& source, const CStringW& copy)
+CStringW FullPathOf(const CStringW& path)
+{
+    DWORD size = ::GetFullPathNameW(path, 0, nullptr, nullptr);
+    if (size == 0)
+        return CStringW();
+    CStringW full;
+    DWORD length = ::GetFullPathNameW(path, size, full.GetBuffer(static_cast<int>(size)), nullptr);
+    full.ReleaseBuffer(length < size ? static_cast<int>(length) : 0);
+    return full;
+}
+
+bool FileCalls::FindEntry(const CStringW& path, CStringW* name)
+{
+    return FindEntryName(path, name);
+}
+
+bool FileCalls::Exists(const CStringW& path)
+{
+    return EntryExists(path);
+}
+
+bool FileCalls::MakeFolder(const CStringW& path)
+{
+    return ::MakeFolder(path);
+}
+
+bool FileCalls::RemoveFolder(const CStringW& path)
 {
     RedirectionOff redirection;
-    return ::CopyFileW(source, copy, TRUE) != FALSE;
+    return ::RemoveDirectoryW(path) != FALSE;
+}
+
+bool FileCalls::SetAttributes(const CStringW& path, DWORD attributes)
+{
+    RedirectionOff redirection;
+    return ::SetFileAttributesW(path, attributes) != FALSE;
+}
+
+bool FileCalls::SizeOf(const CStringW& path, ULONGLONG* size)
+{
+    RedirectionOff redirection;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(path, GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return false;
+    *size = static_cast<ULONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+    return true;
+}
+
+void FileCalls::ListFolder(const CStringW& folder, NameVisitor& visitor)
+{
+    RedirectionOff redirection;
+    WIN32_FIND_DATAW data;
+    HANDLE find = ::FindFirstFileW(JoinPath(folder, L"*"), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        CStringW name = data.cFileName;
+        if (name != L"." && name != L"..")
+            visitor.Visit(name);
+    } while (::FindNextFileW(find, &data));
+    ::FindClose(find);
+}
+
+namespace {
+
+DWORD CALLBACK ReportCopyProgress(LARGE_INTEGER, LARGE_INTEGER transferred, LARGE_INTEGER, LARGE_INTEGER, DWORD,
+                                  DWORD, HANDLE, HANDLE, void* data)
+{
+    static_cast<PlacementProgress*>(data)->CopyReported(static_cast<ULONGLONG>(transferred.QuadPart));
+    return PROGRESS_CONTINUE;
+}
+
+}  // namespace
+
+bool FileCalls::CopyData(const CStringW& source, const CStringW& copy, PlacementProgress& progress)
+{
+    RedirectionOff redirection;
+    return ::CopyFileExW(source, copy, ReportCopyProgress, &progress, progress.CancelFlag(),
+                         COPY_FILE_FAIL_IF_EXISTS) != FALSE;
 }
 
 bool FileCalls::Flush(const CStringW& path)
@@ -81,122 +156,22 @@ bool FileCalls::Rename(const CStringW& from, const CStringW& to)
     return ::MoveFileExW(from, to, 0) != FALSE;
 }
 
+bool FileCalls::Move(const CStringW& from, const CStringW& to)
+{
+    RedirectionOff redirection;
+    return ::MoveFileExW(from, to, 0) != FALSE;
+}
+
 bool FileCalls::Delete(const CStringW& path)
 {
     RedirectionOff redirection;
     return ::DeleteFileW(path) != FALSE;
 }
 
-namespace {
-
-const wchar_t kTemporarySuffix[] = L".fenlow-incomplete";
-const int kNameLimit = 255;
-// Copies from this size on reach the disk before the rename. Measured under
-// Wine, the flush costs 1.8 x a cached copy of 20 MB and 1.4 x one of
-// 256 MB: it is never small, so it is kept to the copies whose loss costs
-// the user most, and off the 20 MB copies, which may cost 3 % more at most.
-const ULONGLONG kFlushFrom = 64 * 1024 * 1024;
-
-bool SizeOf(const CStringW& path, ULONGLONG* size)
-{
-    RedirectionOff redirection;
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!::GetFileAttributesExW(path, GetFileExInfoStandard, &data))
-        return false;
-    *size = static_cast<ULONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
-    return true;
-}
-
-// CopyFile gives a copy the source's read-only attribute, which would keep
-// it from going.
 void RemoveCopy(FileCalls& calls, const CStringW& path)
 {
-    {
-        RedirectionOff redirection;
-        ::SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);
-    }
+    calls.SetAttributes(path, FILE_ATTRIBUTE_NORMAL);
     calls.Delete(path);
-}
-
-bool MoveInVolume(const CStringW& source, const CStringW& target)
-{
-    RedirectionOff redirection;
-    return ::MoveFileExW(source, target, 0) != FALSE;
-}
-
-DWORD AttributesOf(const CStringW& path)
-{
-    RedirectionOff redirection;
-    return ::GetFileAttributesW(path);
-}
-
-}  // namespace
-
-CStringW TemporaryNameOf(const CStringW& target)
-{
-    int backslash = target.ReverseFind(L'\\');
-    const wchar_t* name = target.GetString() + backslash + 1;
-    int nameLength = target.GetLength() - (backslash + 1);
-    CStringW temporary = target + kTemporarySuffix;
-    if (nameLength + static_cast<int>(sizeof kTemporarySuffix / sizeof(wchar_t)) - 1 <= kNameLimit &&
-        temporary.GetLength() < MAX_PATH)
-        return temporary;
-    // FNV-1a over the name: another name gives another leftover.
-    unsigned long hash = 2166136261u;
-    for (int i = 0; i < nameLength; ++i)
-        hash = ((hash ^ name[i]) * 16777619u) & 0xFFFFFFFFu;
-    wchar_t hex[9];
-    for (int digit = 7; digit >= 0; --digit, hash >>= 4)
-        hex[digit] = L"0123456789abcdef"[hash & 0xF];
-    hex[8] = L'\0';
-    temporary = target.Left(backslash + 1) + L"fenlow-" + hex + L".incomplete";
-    return temporary.GetLength() < MAX_PATH ? temporary : CStringW();
-}
-
-bool CopyNewFile(FileCalls& calls, const CStringW& source, const CStringW& target)
-{
-    // An existing file is never replaced: a file sorted before costs no copy.
-    if (EntryExists(target))
-        return false;
-    CStringW temporary = TemporaryNameOf(target);
-    if (temporary.IsEmpty())
-        return false;
-    bool copied = calls.CopyData(source, temporary);
-    if (!copied && ::GetLastError() == ERROR_FILE_EXISTS) {
-        // The leftover of an earlier copy cut short.
-        RemoveCopy(calls, temporary);
-        copied = calls.CopyData(source, temporary);
-    }
-    ULONGLONG sourceSize = 0;
-    ULONGLONG copySize = 0;
-    // A copy can report success over a short file (Wine's does after a read
-    // error): only a copy of the source's size is whole.
-    bool whole = copied && SizeOf(source, &sourceSize) && SizeOf(temporary, &copySize) && copySize == sourceSize;
-    if (whole && copySize >= kFlushFrom)
-        whole = calls.Flush(temporary);
-    if (whole && calls.Rename(temporary, target))
-        return true;
-    RemoveCopy(calls, temporary);
-    return false;
-}
-
-bool MoveEntry(FileCalls& calls, const CStringW& source, const CStringW& target)
-{
-    if (MoveInVolume(source, target))
-        return true;
-    // Across volumes the system would copy under the real name and then
-    // delete: cut short, that leaves a part there. Folders stay where they are.
-    if (::GetLastError() != ERROR_NOT_SAME_DEVICE)
-        return false;
-    DWORD attributes = AttributesOf(source);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return false;
-    if (!CopyNewFile(calls, source, target))
-        return false;
-    if (calls.Delete(source))
-        return true;
-    RemoveCopy(calls, target);
-    return false;
 }
 
 bool ReadSmallFile(const CStringW& path, std::unique_ptr<unsigned char[]>* bytes, size_t* size)

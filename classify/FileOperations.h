@@ -7,9 +7,12 @@
 // dropped and not on its SysWOW64 namesake.
 
 #include "../framework/WideString.h"
+#include "../framework/Win32.h"
 
 #include <cstddef>
 #include <memory>
+
+class PlacementProgress;
 
 // The entry at exactly this path, by its own name as the file system
 // reports it (the long name, in the file system's letter case); false when
@@ -22,35 +25,53 @@ bool EntryExists(const CStringW& path);
 // Makes one folder, whose parent must exist.
 bool MakeFolder(const CStringW& path);
 
-// The calls a copy is made of: the system's, or a test's that cuts a copy
-// short at any step.
+// The path as the system completes it against the current folder (drive,
+// separators, "." and "..", trailing dots and spaces); empty on failure.
+CStringW FullPathOf(const CStringW& path);
+
+// Each name FileCalls::ListFolder finds.
+class NameVisitor {
+public:
+    virtual void Visit(const wchar_t* name) = 0;
+
+protected:
+    ~NameVisitor() {}
+};
+
+// The calls placing a file is made of: the system's, or a test's that cuts
+// a copy short at any step, holds it there, or checks every path it is
+// handed. A copy and a move reach the file system through these alone.
 class FileCalls {
 public:
     virtual ~FileCalls() {}
-    // CopyFileW, failing where the copy exists.
-    virtual bool CopyData(const CStringW& source, const CStringW& copy);
+    // FindEntryName.
+    virtual bool FindEntry(const CStringW& path, CStringW* name);
+    // EntryExists.
+    virtual bool Exists(const CStringW& path);
+    virtual bool MakeFolder(const CStringW& path);
+    // Only an empty folder goes.
+    virtual bool RemoveFolder(const CStringW& path);
+    virtual bool SetAttributes(const CStringW& path, DWORD attributes);
+    // The size of a file; false for a folder or where there is none.
+    virtual bool SizeOf(const CStringW& path, ULONGLONG* size);
+    // Every name in the folder but "." and "..".
+    virtual void ListFolder(const CStringW& folder, NameVisitor& visitor);
+    // CopyFileExW, failing where the copy exists; it tells progress how far
+    // it has come and stops on its cancel flag where the system allows.
+    virtual bool CopyData(const CStringW& source, const CStringW& copy, PlacementProgress& progress);
     // The file's data on the disk, not in a cache only.
     virtual bool Flush(const CStringW& path);
-    // MoveFileExW without replacing anything.
+    // MoveFileExW without replacing anything, of a copy to its real name.
     virtual bool Rename(const CStringW& from, const CStringW& to);
+    // The same for a dropped entry: a move within one volume, failing with
+    // ERROR_NOT_SAME_DEVICE across volumes.
+    virtual bool Move(const CStringW& from, const CStringW& to);
     virtual bool Delete(const CStringW& path);
 };
 
-// Copies a file, never over an existing one, through a temporary name in
-// the target's folder (TemporaryNameOf) that is renamed into place once the
-// copy is whole: a copy cut short at any moment leaves no file under the
-// real name. A leftover of an earlier cut-short copy of that name goes.
-bool CopyNewFile(FileCalls& calls, const CStringW& source, const CStringW& target);
-
-// Moves a file or folder to a name that is free. Across volumes a file is
-// copied as above and its source then deleted; when the source cannot be
-// deleted, the copy goes again and nothing has changed.
-bool MoveEntry(FileCalls& calls, const CStringW& source, const CStringW& target);
-
-// "<name>.fenlow-incomplete" beside the target; where that passes 255 units
-// or the path limit, "fenlow-<hash of the name>.incomplete"; empty when even
-// that does not fit.
-CStringW TemporaryNameOf(const CStringW& target);
+// Removes a copy, also one that CopyFile gave the source's read-only
+// attribute, which would keep it from going.
+void RemoveCopy(FileCalls& calls, const CStringW& path);
 
 // The whole of a file of up to kSmallFileLimit bytes (a shortcut, say).
 const unsigned long kSmallFileLimit = 1024 * 1024;

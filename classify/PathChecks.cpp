@@ -29,3 +29,28 @@ bool AttributesAnswerLikeFindFirst(const CStringW& path)
         return true;
     }
 }
+
+namespace {
+
+bool StartsWith(const CStringW& text, const wchar_t* prefix)
+{
+    int length = CStringW(prefix).GetLength();
+    return text.GetLength() >= length && text.Left(length) == prefix;
+}
+
+}  // namespace
+
+CStringW ExtendedLengthForm(const CStringW& fullPath)
+{
+    if (StartsWith(fullPath, L"\\\\?\\") || StartsWith(fullPath, L"\\\\.\\"))
+        return fullPath;
+    if (StartsWith(fullPath, L"\\\\"))
+        return L"\\\\?\\UNC\\" + fullPath.Right(fullPath.GetLength() - 2);
+    return L"\\\\?\\" + fullPath;
+}
+
+CStringW JoinPath(const CStringW& folder, const wchar_t* name)
+{
+    bool separated = !folder.IsEmpty() && folder[folder.GetLength() - 1] == L'\\';
+    return folder + (separated ? L"" : L"\\") + name;
+}

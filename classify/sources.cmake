@@ -1,11 +1,16 @@
 set(CLASSIFY_PLAIN_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PathChecks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShortcutBytes.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ShortcutText.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ShortcutText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StagedName.cpp)
 set(CLASSIFY_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ClassDlg.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Classify.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CopyOwner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CopyStaging.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileOperations.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlacementProgress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Shortcut.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Wow64.cpp)

@@ -245,7 +245,7 @@ TEST_F(Journey, ACopyEndedMidwayLeavesNoPartAndTheNextDropCompletesIt)
         content[i] = static_cast<char>(i >> 12);
     WriteText(Sources("big.bin"), content);
     std::string real = Sorted() + "\\copied\\big.bin";
-    std::string temporary = real + ".fenlow-incomplete";
+    std::string staging = Sorted() + "\\copied\\.fenlow-incomplete";
     std::atomic<bool> endedMidway(false);
     {
         Fenlow fenlow(m_start.Path());
@@ -255,7 +255,7 @@ TEST_F(Journey, ACopyEndedMidwayLeavesNoPartAndTheNextDropCompletesIt)
         std::thread ender([&] {
             // Ended as soon as the copy shows, or after ten seconds whatever it did.
             for (int waited = 0; waited < 10000 && !endedMidway; ++waited) {
-                endedMidway = Exists(temporary);
+                endedMidway = !FolderEntries(staging).empty();
                 if (!endedMidway)
                     ::Sleep(1);
             }

@@ -194,4 +194,28 @@ INSTANTIATE_TEST_SUITE_P(Paths, AttributesLikeFindFirstTest,
                                          CheckCase{L"\\\\?\\C:\\a", false},
                                          CheckCase{L"", false}));
 
+class ExtendedLengthFormTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ExtendedLengthFormTest, PrefixForTheKindOfPath)
+{
+    EXPECT_STREQ(GetParam().expected, ExtendedLengthForm(GetParam().input));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ExtendedLengthFormTest,
+    testing::Values(TextCase{L"C:\\a\\docs", L"\\\\?\\C:\\a\\docs"},
+                    TextCase{L"C:\\", L"\\\\?\\C:\\"},
+                    TextCase{L"\\\\server\\share\\docs", L"\\\\?\\UNC\\server\\share\\docs"},
+                    TextCase{L"\\\\?\\C:\\a", L"\\\\?\\C:\\a"},
+                    TextCase{L"\\\\?\\UNC\\server\\share", L"\\\\?\\UNC\\server\\share"},
+                    TextCase{L"\\\\.\\COM1", L"\\\\.\\COM1"}));
+
+TEST(JoinPath, OneBackslashBetweenFolderAndName)
+{
+    EXPECT_STREQ(L"C:\\a\\n", JoinPath(L"C:\\a", L"n"));
+    EXPECT_STREQ(L"C:\\n", JoinPath(L"C:\\", L"n"));
+    EXPECT_STREQ(L"\\\\?\\C:\\n", JoinPath(L"\\\\?\\C:\\", L"n"));
+    EXPECT_STREQ(L"\\n", JoinPath(L"", L"n"));
+}
+
 }  // namespace

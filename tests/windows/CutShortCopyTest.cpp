@@ -4,7 +4,7 @@
 // holds nothing or a whole copy, the source is whole, and a second drop
 // completes the placement and leaves nothing else behind.
 
-#include "classify/FileOperations.h"
+#include "classify/Placement.h"
 #include "tests/windows/Support.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ class CuttingCalls : public FileCalls {
 public:
     explicit CuttingCalls(Cut cut) : m_cut(cut) {}
 
-    bool CopyData(const CStringW& source, const CStringW& copy) override
+    bool CopyData(const CStringW& source, const CStringW& copy, PlacementProgress& progress) override
     {
         m_calls.push_back("copy");
         std::string bytes = ReadFileBytes(std::wstring(source.GetString()));
@@ -36,7 +36,7 @@ public:
             WriteFileBytes(std::wstring(copy.GetString()), bytes.substr(0, bytes.size() / 2));
             return true;
         default:
-            if (!FileCalls::CopyData(source, copy))
+            if (!FileCalls::CopyData(source, copy, progress))
                 return false;
             if (m_cut == Cut::AfterData)
                 throw ProcessEnded();
@@ -110,8 +110,10 @@ protected:
     bool PlaceThrough(FileCalls& calls, const std::wstring& source, const std::wstring& target)
     {
         CClassDlg::EnsureFolder(m_destination.c_str(), TRUE);
-        return GetParam().crossVolumeMove ? MoveEntry(calls, source.c_str(), target.c_str())
-                                          : CopyNewFile(calls, source.c_str(), target.c_str());
+        PlacementProgress progress;
+        PlacementRun run(calls, progress);
+        return GetParam().crossVolumeMove ? MoveEntry(run, source.c_str(), target.c_str())
+                                          : CopyNewFile(run, source.c_str(), target.c_str());
     }
 
     std::wstring m_sourceFolder;
@@ -175,6 +177,19 @@ const CutCase kCuts[] = {
 INSTANTIATE_TEST_SUITE_P(Steps, CutShortCopyTest, testing::ValuesIn(kCuts),
                          [](const testing::TestParamInfo<CutCase>& info) { return info.param.what; });
 
+// Where copies are written before they take their real names.
+std::wstring StagingOf(const std::wstring& destination)
+{
+    return destination + L"\\.fenlow-incomplete";
+}
+
+bool Copy(FileCalls& calls, const std::wstring& source, const std::wstring& target)
+{
+    PlacementProgress progress;
+    PlacementRun run(calls, progress);
+    return CopyNewFile(run, source.c_str(), target.c_str());
+}
+
 // CopyFile gives the copy the source's read-only attribute; a leftover of
 // it still goes on the next drop.
 TEST_F(SortingTest, AReadOnlyLeftoverGoesOnTheNextCopy)
@@ -186,8 +201,9 @@ TEST_F(SortingTest, AReadOnlyLeftoverGoesOnTheNextCopy)
     std::wstring destination = Wide(m_classFolder) + L"\\docs";
     CClassDlg::EnsureFolder(destination.c_str(), TRUE);
     CuttingCalls calls(Cut::AfterData);
-    EXPECT_THROW(CopyNewFile(calls, source.c_str(), (destination + L"\\kept.txt").c_str()), ProcessEnded);
-    EXPECT_EQ(std::vector<std::wstring>{L"kept.txt.fenlow-incomplete"}, FolderEntries(destination));
+    EXPECT_THROW(Copy(calls, source, destination + L"\\kept.txt"), ProcessEnded);
+    EXPECT_EQ(std::vector<std::wstring>{L".fenlow-incomplete"}, FolderEntries(destination));
+    EXPECT_EQ(1u, FolderEntries(StagingOf(destination)).size());
 
     EXPECT_EQ(1, CClassDlg::Classify(source.c_str(), "docs", m_classFolder.c_str()));
     EXPECT_EQ(std::vector<std::wstring>{L"kept.txt"}, FolderEntries(destination));
@@ -215,28 +231,117 @@ TEST_F(SortingTest, ALargeCopyIsFlushedBeforeTheRename)
         WriteFileBytes(source, Bytes(c.size));
         std::wstring target = destination + L"\\" + c.name;
         CuttingCalls recording(Cut::None);
-        EXPECT_TRUE(CopyNewFile(recording, source.c_str(), target.c_str()));
+        EXPECT_TRUE(Copy(recording, source, target));
         EXPECT_EQ(c.calls, recording.m_calls);
         ::DeleteFileW(source.c_str());
         ::DeleteFileW(target.c_str());
     }
 }
 
-TEST(TemporaryName, BesideTheTargetOrShortWhereItWouldNotFit)
+// A file already in place is never replaced, and none is copied for a large
+// one: a file sorted before costs no copy.
+TEST_F(SortingTest, AFileAlreadyInPlaceStaysAndALargeOneIsNotCopied)
 {
-    EXPECT_STREQ(L"C:\\a\\movie.bin.fenlow-incomplete", TemporaryNameOf(L"C:\\a\\movie.bin"));
-    // Past 255 units in its folder, or past the path limit: a short name
-    // made from the real one.
-    CStringW longName = CStringW(L"C:\\a\\") + std::wstring(250, L'n').c_str();
-    CStringW shortened = TemporaryNameOf(longName);
-    EXPECT_EQ(0, wcsncmp(L"C:\\a\\fenlow-", shortened, 12)) << shortened.GetLength();
-    EXPECT_EQ(31, shortened.GetLength());
-    EXPECT_STRNE(shortened, TemporaryNameOf(CStringW(L"C:\\a\\") + std::wstring(251, L'n').c_str()));
-    CStringW deep = CStringW(L"C:\\") + std::wstring(200, L'd').c_str() + L"\\" + std::wstring(50, L'n').c_str();
-    EXPECT_EQ(0, wcsncmp((CStringW(L"C:\\") + std::wstring(200, L'd').c_str() + L"\\fenlow-").GetString(),
-                         TemporaryNameOf(deep), 211));
-    CStringW deeper = CStringW(L"C:\\") + std::wstring(240, L'd').c_str() + L"\\" + std::wstring(10, L'n').c_str();
-    EXPECT_STREQ(L"", TemporaryNameOf(deeper));  // no room even for that
+    std::wstring destination = Wide(m_classFolder) + L"\\docs";
+    CClassDlg::EnsureFolder(destination.c_str(), TRUE);
+    struct {
+        const wchar_t* name;
+        size_t size;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {L"small.bin", 1024, {"copy", "rename", "delete"}},
+        {L"64 MB.bin", 64 * 1024 * 1024, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::wstring source = Wide(m_sources) + L"\\" + c.name;
+        WriteFileBytes(source, Bytes(c.size));
+        std::wstring target = destination + L"\\" + c.name;
+        WriteFileBytes(target, "sorted before");
+        CuttingCalls recording(Cut::None);
+        EXPECT_FALSE(Copy(recording, source, target));
+        EXPECT_EQ(c.calls, recording.m_calls);
+        EXPECT_EQ("sorted before", ReadFileBytes(target));
+        EXPECT_EQ(std::vector<std::wstring>{c.name}, FolderEntries(destination));
+        ::DeleteFileW(source.c_str());
+        ::DeleteFileW(target.c_str());
+    }
+}
+
+// What copies cut short left in the staging folder goes with the next copy
+// into that destination folder where no running Fenlow can still be writing
+// it; a copy that may still run, and any name not in Fenlow's pattern, stay.
+TEST_F(SortingTest, OnlyLeftoversOfCopiesThatCannotBeRunningGo)
+{
+    SetSetting("ClassType", 1);
+    std::wstring destination = Wide(m_classFolder) + L"\\docs";
+    CClassDlg::EnsureFolder(destination.c_str(), TRUE);
+    std::wstring staging = StagingOf(destination);
+    ASSERT_TRUE(::CreateDirectoryW(staging.c_str(), nullptr));
+    FILETIME created, exited, kernel, user;
+    ASSERT_TRUE(::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user));
+    CopyOwner self = {::GetCurrentProcessId(),
+                      static_cast<unsigned long long>(created.dwHighDateTime) << 32 | created.dwLowDateTime,
+                      ::GetCurrentThreadId()};
+    struct {
+        const char* what;
+        CopyOwner owner;
+        bool stays;
+    } leftovers[] = {
+        {"this thread's own, cut short", self, false},
+        {"another thread's of this process", {self.nProcessId, self.nProcessStart, self.nThreadId + 4}, true},
+        {"a process whose id is free", {0xFFFFFFF0, self.nProcessStart, 1}, false},
+        {"the process that had this id before", {self.nProcessId, self.nProcessStart - 1, 1}, false},
+    };
+    std::vector<std::wstring> staying = {L"notes.txt"};
+    WriteFileBytes(staging + L"\\notes.txt", "not Fenlow's");
+    for (const auto& leftover : leftovers) {
+        std::wstring name = StagedNameOf(leftover.owner).GetString();
+        WriteFileBytes(staging + L"\\" + name, leftover.what);
+        ::SetFileAttributesW((staging + L"\\" + name).c_str(), FILE_ATTRIBUTE_READONLY);
+        if (leftover.stays)
+            staying.push_back(name);
+    }
+    std::sort(staying.begin(), staying.end());
+    WriteFileBytes(Wide(m_sources) + L"\\a.txt", "a");
+
+    EXPECT_EQ(1, CClassDlg::Classify((Wide(m_sources) + L"\\a.txt").c_str(), "docs", m_classFolder.c_str()));
+    EXPECT_EQ(staying, FolderEntries(staging));
+    EXPECT_EQ((std::vector<std::wstring>{L".fenlow-incomplete", L"a.txt"}), FolderEntries(destination));
+    for (const std::wstring& name : staying)
+        ::SetFileAttributesW((staging + L"\\" + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Another Fenlow done with the staging folder removes it when it is empty,
+// which it is between two copies of this one: the next copy makes it again.
+class FolderTakenAway : public FileCalls {
+public:
+    bool CopyData(const CStringW& source, const CStringW& copy, PlacementProgress& progress) override
+    {
+        if (++m_nCopies == 2) {
+            CStringW folder = copy.Left(copy.ReverseFind(L'\\'));
+            EXPECT_TRUE(::RemoveDirectoryW(folder));
+        }
+        return FileCalls::CopyData(source, copy, progress);
+    }
+    int m_nCopies = 0;
+};
+
+TEST_F(SortingTest, AStagingFolderRemovedBetweenTwoCopiesIsMadeAgain)
+{
+    SetSetting("ClassType", 1);
+    WriteFileBytes(m_sources + "\\a.txt", "a");
+    WriteFileBytes(m_sources + "\\b.txt", "b");
+    FolderTakenAway calls;
+    PlacementProgress progress;
+    {
+        PlacementRun run(calls, progress);
+        for (const char* name : {"a.txt", "b.txt"})
+            EXPECT_EQ(1, CClassDlg::Classify(Wide(m_sources + "\\" + name).c_str(), "docs", m_classFolder.c_str(),
+                                             run));
+    }
+    EXPECT_EQ(3, calls.m_nCopies);
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt"}), FolderEntries(m_classFolder + "\\docs"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "../about/VersionDlg.h"
 #include "../classify/FileOperations.h"
 #include "../common/Settings.h"
+#include "../framework/TaskbarProgress.h"
 #include "../res/resource.h"
 #include "../store/OptionDlg.h"
 #include "TitleBitmap.h"
@@ -11,7 +12,8 @@
 
 #include <cwchar>
 
-CMainDlg::CMainDlg() : CDialog(IDD_MAIN), m_hIcon(nullptr), m_hSmallIcon(nullptr), m_hTitleBitmap(nullptr)
+CMainDlg::CMainDlg()
+    : CDialog(IDD_MAIN), m_hIcon(nullptr), m_hSmallIcon(nullptr), m_hTitleBitmap(nullptr), m_bTaskbarButton(false)
 {
     m_hIcon = ::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
     // A directory the code page cannot hold, even in its short form, leaves
@@ -39,6 +41,7 @@ BEGIN_MESSAGE_MAP(CMainDlg, CDialog)
     ON_WM_QUERYDRAGICON()
     ON_WM_DROPFILES()
     ON_WM_ENDSESSION()
+    ON_REGISTERED_MESSAGE(TaskbarButtonCreatedMessage(), OnTaskbarButtonCreated)
     ON_COMMAND_RANGE(IDC_CLASS_BUTTON1, IDC_CLASS_BUTTON8, OnClassButton)
     ON_COMMAND(IDC_BROWSE, OnBrowseBaseFolder)
     ON_COMMAND(IDC_SAVE, SaveClassFile)
@@ -79,6 +82,7 @@ BOOL CMainDlg::OnInitDialog()
         }
     }
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    LetTaskbarButtonMessageThrough(m_hWnd);
     ShowAtDpi(GetWindowDpi(m_hWnd));
     CreateClassWindows();
     return TRUE;
@@ -169,8 +173,30 @@ bool CMainDlg::IsAutoSaveOn()
     return AfxGetApp()->GetProfileInt(kOptionSection, kAutoSaveEntry, kAutoSaveDefault) != 0;
 }
 
+DropSession* CMainDlg::RunningDrop()
+{
+    for (int number = 1; number <= kClassCount; ++number) {
+        if (DropSession* drop = ClassWindow(number).RunningDrop())
+            return drop;
+    }
+    return nullptr;
+}
+
+LRESULT CMainDlg::OnTaskbarButtonCreated(WPARAM, LPARAM)
+{
+    m_bTaskbarButton = true;
+    return 0;
+}
+
 void CMainDlg::OnCancel()
 {
+    // Leaving during a drop: it is cancelled, and what has begun ends
+    // first, the windows answering meanwhile.
+    if (DropSession* drop = RunningDrop()) {
+        drop->CancelAndWait();
+        if (m_hWnd == nullptr)
+            return;  // left meanwhile, by another way out
+    }
     if (IsAutoSaveOn())
         SaveClassFile();  // a file error leaves here, and the window stays
     DestroyWindow();
@@ -178,9 +204,10 @@ void CMainDlg::OnCancel()
 
 // Log-off, shutdown or a restart for updates: no close comes, and the
 // process may be ended as soon as this returns, so auto save happens here or
-// never. The query before it keeps the default answer, which never holds the
-// session up. Nobody is there to answer a report now: a failed save stays
-// quiet and has left the previous class file as it was.
+// never, before a running drop is cancelled. The query before it keeps the
+// default answer, which never holds the session up. Nobody is there to
+// answer a report now: a failed save stays quiet and has left the previous
+// class file as it was.
 void CMainDlg::OnEndSession(BOOL bEnding, UINT nFlags)
 {
     if (!bEnding)
@@ -193,16 +220,29 @@ void CMainDlg::OnEndSession(BOOL bEnding, UINT nFlags)
             saved = false;
         }
     }
+    DropSession* drop = RunningDrop();
+    if (drop != nullptr)
+        drop->Cancel();
     // The Restart Manager (an installer replacing files in use) asks the
     // program to leave while the session goes on. It leaves as Exit would,
     // and stays where Exit would stay: the close the Restart Manager sends
-    // next then shows the report to the user.
-    if (saved && (nFlags & ENDSESSION_CLOSEAPP) != 0)
-        DestroyWindow();
+    // next then shows the report to the user. The windows go only once the
+    // drop's worker has ended.
+    if (saved && (nFlags & ENDSESSION_CLOSEAPP) != 0) {
+        if (drop != nullptr)
+            drop->CancelAndWait();
+        if (m_hWnd != nullptr)
+            DestroyWindow();
+    }
 }
 
 void CMainDlg::OnDropFiles(HDROP hDropInfo)
 {
+    // No second drop while one runs: Wine hands drops to disabled windows.
+    if (RunningDrop() != nullptr) {
+        ::DragFinish(hDropInfo);
+        return;
+    }
     // The path is read in UTF-16 and the folder it gives is taken only when
     // the code page holds it exactly. Otherwise, or when the path does not
     // fit, the base folder stays as it was.

@@ -22,6 +22,10 @@ public:
     void LoadClassFile();
 
     CClassDlg& ClassWindow(int nNumber) { return m_dlgClass[nNumber - 1]; }
+    // The drop a class window is placing, or null: one runs at a time.
+    DropSession* RunningDrop();
+    // The shell has made the taskbar button, which may show progress now.
+    bool HasTaskbarButton() const { return m_bTaskbarButton; }
 
     CStatic m_ctlPicture;
     CString m_strBaseFolder;
@@ -46,6 +50,7 @@ protected:
     HCURSOR OnQueryDragIcon();
     void OnDropFiles(HDROP hDropInfo);
     void OnEndSession(BOOL bEnding, UINT nFlags);
+    LRESULT OnTaskbarButtonCreated(WPARAM wParam, LPARAM lParam);
     // The folder a dropped path gives, cut in place.
     static const wchar_t* BaseFolderOfDroppedPath(wchar_t* dropped);
     void OnContextMenu(HWND hWnd, CPoint point);
@@ -62,4 +67,6 @@ protected:
 private:
     void ShowAllClassWindows(int nCmdShow);
     static bool IsAutoSaveOn();
+
+    bool m_bTaskbarButton;
 };

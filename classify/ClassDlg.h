@@ -2,8 +2,11 @@
 // A class window: a class name and a class folder, and files dropped on it
 // placed into <folder>\<name>.
 
+#include "DropSession.h"
+
 #include "../framework/afxwin.h"
 
+class FileCalls;
 class PlacementRun;
 
 class CClassDlg : public CDialog {
@@ -18,6 +21,12 @@ public:
     CString GetFolder() const { return m_strFolder; }
     // Stores the folder, then shows both stored values in the fields.
     void SetFolderAndUpdate(CString strFolder);
+
+    // The drop this window is placing, or null.
+    DropSession* RunningDrop() const { return m_pDrop; }
+    // What its drops are made of: the system's file calls and clock, unless
+    // a test gives its own (null for the system's).
+    void SetDropSeams(FileCalls* pCalls, DropClock clock);
 
     // Places one file or folder into <strFolder>\<strName> by the class type
     // setting (link, copy or move); nonzero when it was placed. The source
@@ -42,11 +51,23 @@ protected:
     void OnCancel() override;
     void OnBrowse();
     void OnDropFiles(HDROP hDropInfo);
+    void OnTimer(UINT_PTR nIDEvent);
+    LRESULT OnDropEnded(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The worker's word that a drop has ended.
+    static const UINT kDropEnded = WM_APP + 1;
+
+    // Places the drop's paths on a thread of their own while the windows
+    // wait, answering.
+    void PlaceDrop(HDROP hDropInfo);
+
     CString m_strName;
     CString m_strFolder;
     int m_nNumber;
+    DropSession* m_pDrop;
+    FileCalls* m_pDropCalls;
+    DropClock m_dropClock;
 };

@@ -9,8 +9,11 @@ set(CLASSIFY_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CopyOwner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CopyStaging.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DropPlacement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DropSession.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlacementProgress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgressDlg.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Shortcut.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Wow64.cpp)

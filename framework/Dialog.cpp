@@ -1,8 +1,8 @@
 #include "Dialog.h"
 
 #include "DialogTemplate.h"
+#include "MessageFilter.h"
 #include "Placement.h"
-#include "SystemFunction.h"
 #include "WinApp.h"
 
 namespace {
@@ -12,30 +12,15 @@ namespace {
 // than it was set in, the system hands back a handle standing for it.
 const wchar_t kBoundObject[] = L"CDialog object";
 
-// Run as administrator, a program gets no messages from programs of lower
-// integrity (User Interface Privilege Isolation), and files dropped from an
-// ordinary Explorer would vanish with no sign. A dialog that takes drops
-// lets the drop's own messages through, and nothing else: the drop itself,
-// and the two messages that carry its data across (0x0049 is
-// WM_COPYGLOBALDATA, which no header names). Windows 7 filters one window,
-// Vista the whole process; XP isolates nothing and has neither, so both are
-// looked up as the program runs.
+// Files dropped from an ordinary Explorer on a program run as administrator
+// would vanish with no sign: a dialog that takes drops lets the drop's own
+// messages through, the drop itself and the two that carry its data across
+// (0x0049 is WM_COPYGLOBALDATA, which no header names).
 void LetDropsThroughPrivilegeIsolation(HWND hWnd)
 {
-    typedef BOOL(WINAPI * WindowFilterProc)(HWND hWnd, UINT message, DWORD action, void* status);
-    typedef BOOL(WINAPI * ProcessFilterProc)(UINT message, DWORD flag);
-    const DWORD kAllowForWindow = 1;   // MSGFLT_ALLOW
-    const DWORD kAllowForProcess = 1;  // MSGFLT_ADD
     const UINT kDropMessages[] = {WM_DROPFILES, WM_COPYDATA, 0x0049};
-
-    WindowFilterProc forWindow = SystemFunction<WindowFilterProc>(L"user32.dll", "ChangeWindowMessageFilterEx");
-    ProcessFilterProc forProcess = SystemFunction<ProcessFilterProc>(L"user32.dll", "ChangeWindowMessageFilter");
-    for (UINT message : kDropMessages) {
-        if (forWindow != nullptr)
-            forWindow(hWnd, message, kAllowForWindow, nullptr);
-        else if (forProcess != nullptr)
-            forProcess(message, kAllowForProcess);
-    }
+    for (UINT message : kDropMessages)
+        LetMessageThroughPrivilegeIsolation(hWnd, message);
 }
 
 }  // namespace

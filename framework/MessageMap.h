@@ -156,6 +156,30 @@ protected:                    \
         return TRUE;                                                                        \
     }
 
+// void OnTimer(UINT_PTR nIDEvent)
+#define ON_WM_TIMER()                                   \
+    if (message == WM_TIMER) {                          \
+        OnTimer(static_cast<UINT_PTR>(wParam));         \
+        *pResult = 0;                                   \
+        return TRUE;                                    \
+    }
+
+// LRESULT memberFxn(WPARAM wParam, LPARAM lParam): a message of the
+// program's own (WM_APP on).
+#define ON_MESSAGE(id, memberFxn)                       \
+    if (message == (id)) {                              \
+        *pResult = memberFxn(wParam, lParam);           \
+        return TRUE;                                    \
+    }
+
+// LRESULT memberFxn(WPARAM wParam, LPARAM lParam): a message the system
+// numbers as the program runs (RegisterWindowMessage); 0 is none.
+#define ON_REGISTERED_MESSAGE(id, memberFxn)            \
+    if (message == (id) && message != 0) {              \
+        *pResult = memberFxn(wParam, lParam);           \
+        return TRUE;                                    \
+    }
+
 // The root of every map chain: a command target answers nothing by itself.
 class CCmdTarget {
 public:

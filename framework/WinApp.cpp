@@ -126,19 +126,31 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
-void CWinApp::RunModalLoop(const bool* pEnd)
+void CWinApp::RunModalLoop(const bool* pEnd, bool bHoldQuit)
 {
+    bool quit = false;
+    int exitCode = 0;
     MSG msg;
     while (!*pEnd) {
         BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
+            quit = true;
+            exitCode = static_cast<int>(msg.wParam);
+            if (bHoldQuit)
+                continue;
+            break;
         }
         if (got == -1)
-            return;
+            break;
         PumpMessage(&msg);
     }
+    if (quit)
+        ::PostQuitMessage(exitCode);
+}
+
+void CWinApp::WaitInModalLoop(const bool* pEnd)
+{
+    RunModalLoop(pEnd, true);
 }
 
 void CWinApp::SetRegistryKey(const char* key)

@@ -32,6 +32,11 @@ public:
     // arrives whole, not as bytes of the code page.
     void PumpMessage(MSG* pMsg);
 
+    // Runs the loop until *pEnd becomes true, as a modal dialog does, while
+    // another thread's work goes on: a quit that comes meanwhile is held
+    // until then, and posted again for the loops outside.
+    void WaitInModalLoop(const bool* pEnd);
+
     // Settings under HKEY_CURRENT_USER\Software\<registry key>\<profile>\<section>.
     void SetRegistryKey(const char* key);
     UINT GetProfileInt(const char* section, const char* entry, int nDefault);
@@ -57,9 +62,9 @@ private:
     void HookSystemModalLoops();
     void UnhookSystemModalLoops();
     static LRESULT CALLBACK MessageFilterProc(int code, WPARAM wParam, LPARAM lParam);
-    // Runs the loop until *pEnd becomes true or the quit message arrives
-    // (which is posted again for the outer loop).
-    void RunModalLoop(const bool* pEnd);
+    // Runs the loop until *pEnd becomes true or, unless it is held, the
+    // quit message arrives; the quit is posted again for the outer loop.
+    void RunModalLoop(const bool* pEnd, bool bHoldQuit = false);
     // IsDialogMessageW for the walk. The dialog manager hands the message to
     // the thread's filter before anything else; that call is the walk's own,
     // and the filter lets it pass rather than walk the message again.

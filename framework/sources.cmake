@@ -17,8 +17,12 @@ set(FRAMEWORK_WIN32_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MbcsWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MessageFilter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskbarProgress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolTipCtrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowsDisabled.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WinApp.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Wnd.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/Wnd.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorkerThread.cpp)
 # In native builds a stand-in follows code page 932 or 65001, as tests choose.
 set(FRAMEWORK_NATIVE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/MbcsStandIn.cpp)

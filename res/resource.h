@@ -8,6 +8,7 @@
 #define IDD_CLASS 130
 #define IDB_TITLE 132
 #define IDD_OPTION 135
+#define IDD_PROGRESS 137
 #define IDR_CONTEXT_MENU 141
 
 // Class window
@@ -30,6 +31,12 @@
 #define IDC_TYPE_COPY 1023
 #define IDC_AUTO_SAVE 1024
 #define IDC_TYPE_MOVE 1027
+
+// Progress window
+#define IDC_PROGRESS_FILE 1030
+#define IDC_PROGRESS_COUNT 1031
+#define IDC_PROGRESS_BAR 1032
+#define IDC_PROGRESS_COPY 1033
 
 // Version dialog
 #define IDC_AUTHOR_LINK 1018

@@ -5,6 +5,7 @@
 // Usage: fenlow_bench FENLOW_EXE TRIVIAL_EXE NINE_DIALOGS_EXE [--start-up]
 #include "app/MainDlg.h"
 #include "classify/ClassDlg.h"
+#include "classify/Placement.h"
 #include "framework/Holders.h"
 #include "res/resource.h"
 
@@ -144,7 +145,7 @@ bool BareShortcut(const std::wstring& linkPath, const std::wstring& target)
 
 struct Row {
     std::string what;
-    Stats full, bare, minimum;
+    Stats full, bare, minimum, floor;  // floor: copies only
     double fullMB, bareMB, minimumMB;  // throughput, MB/s; 0 when not shown
 };
 
@@ -152,22 +153,32 @@ std::vector<Row> g_rows;
 int g_failures = 0;
 
 enum Kind { kLinkKind = 0, kCopyKind = 1, kMoveKind = 2 };
+enum Column { kFull, kBare, kMinimum, kFloor, kColumns };
+const char* const kColumnNames[kColumns] = {"full", "bare", "minimum", "floor"};
 
+// count files of size placed into a destination folder that already holds
+// filled files, and is kept at that: each placed file goes again, untimed.
 // One source set per column for Move (a moved file is gone); Copy and Link
-// share one set. Each column writes to a destination folder of its own.
-void RunPlacement(const std::string& root, const char* what, Kind kind, int count, size_t size)
+// share one set. Each column writes to a destination folder of its own,
+// and the full column places its files as one drop's run does.
+void RunPlacement(const std::string& root, const char* what, Kind kind, int count, size_t size, int filled)
 {
     std::string work = root + "\\" + what;
     RemoveTree(work);
     ::CreateDirectoryA(work.c_str(), nullptr);
-    const char* columns[3] = {"full", "bare", "minimum"};
-    std::vector<std::string> sources[3];
-    for (int column = 0; column < 3; ++column) {
-        std::string folder = work + "\\src-" + columns[kind == kMoveKind ? column : 0];
+    int columns = kind == kCopyKind ? kColumns : kFloor;
+    std::vector<std::string> sources[kColumns];
+    for (int column = 0; column < columns; ++column) {
+        std::string folder = work + "\\src-" + kColumnNames[kind == kMoveKind ? column : 0];
         ::CreateDirectoryA(folder.c_str(), nullptr);
-        std::string classes = work + "\\classes-" + columns[column];
+        std::string classes = work + "\\classes-" + kColumnNames[column];
         ::CreateDirectoryA(classes.c_str(), nullptr);
         ::CreateDirectoryA((classes + "\\docs").c_str(), nullptr);
+        for (int i = 0; i < filled; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "\\there%04d.dat", i);
+            WriteFile(classes + "\\docs" + name, 16);
+        }
         for (int i = 0; i < count; ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "\\file%04d.dat", i);
@@ -177,32 +188,34 @@ void RunPlacement(const std::string& root, const char* what, Kind kind, int coun
         }
     }
     SetClassType(static_cast<DWORD>(kind));
-    bool big = size >= (1u << 20);
-    std::vector<double> samples[3];
+    FileCalls systemCalls;
+    PlacementProgress progress;
+    PlacementRun run(systemCalls, progress);
+    std::vector<double> samples[kColumns];
     for (int i = 0; i < count; ++i) {
-        // A B C, then rotated, so drift falls on every column alike.
-        for (int step = 0; step < 3; ++step) {
-            int column = (i + step) % 3;
+        // A B C D, then rotated, so drift falls on every column alike.
+        for (int step = 0; step < columns; ++step) {
+            int column = (i + step) % columns;
             const std::string& ansiSource = sources[column][static_cast<size_t>(i)];
             std::wstring source = Wide(ansiSource);
-            std::string classes = work + "\\classes-" + columns[column];
+            std::string classes = work + "\\classes-" + kColumnNames[column];
             std::wstring destination = Wide(classes + "\\docs");
             std::wstring target =
                 destination + L"\\" + Wide(kind == kLinkKind ? TitleOf(ansiSource) + ".lnk" : NameOf(ansiSource));
+            std::wstring renamed = target + L".renamed";
             double start = Now();
             bool placed = false;
-            if (column == 0) {
-                placed = CClassDlg::Classify(source.c_str(), "docs", classes.c_str()) != 0;
+            if (column == kFull) {
+                placed = CClassDlg::Classify(source.c_str(), "docs", classes.c_str(), run) != 0;
             } else {
-                if (column == 2)
+                if (column != kBare)
                     Mandated::Lookups(destination, source);
-                if (kind == kCopyKind && column == 2) {
-                    // A copy is renamed into place once whole.
-                    std::wstring temporary = target + L".fenlow-incomplete";
-                    placed = ::CopyFileW(source.c_str(), temporary.c_str(), TRUE) &&
-                             ::MoveFileExW(temporary.c_str(), target.c_str(), 0);
-                } else if (kind == kCopyKind) {
+                if (kind == kCopyKind) {
                     placed = ::CopyFileW(source.c_str(), target.c_str(), TRUE) != FALSE;
+                    // The least any copy through a temporary name costs: one
+                    // rename of the whole copy to a new name in the folder.
+                    if (column == kFloor)
+                        placed = placed && ::MoveFileExW(target.c_str(), renamed.c_str(), 0);
                 } else if (kind == kMoveKind) {
                     placed = ::MoveFileW(source.c_str(), target.c_str()) != FALSE;
                 } else {
@@ -212,13 +225,13 @@ void RunPlacement(const std::string& root, const char* what, Kind kind, int coun
             samples[column].push_back(Now() - start);
             if (!placed)
                 ++g_failures;
-            if (big)
-                ::DeleteFileW(target.c_str());  // keeps the disk use to one copy
+            ::DeleteFileW((column == kFloor ? renamed : target).c_str());
         }
     }
     RemoveTree(work);
-    Row row = {what, StatsOf(samples[0]), StatsOf(samples[1]), StatsOf(samples[2]), 0, 0, 0};
-    if (big) {
+    Row row = {what, StatsOf(samples[kFull]), StatsOf(samples[kBare]), StatsOf(samples[kMinimum]),
+               StatsOf(samples[kFloor]), 0, 0, 0};
+    if (size >= (1u << 20)) {
         double mb = static_cast<double>(size) / (1 << 20);
         row.fullMB = mb / (row.full.median / 1e6);
         row.bareMB = mb / (row.bare.median / 1e6);
@@ -322,8 +335,8 @@ void RunDrop(const std::string& root, int count, int rounds)
     }
     g_inProcessDropped = MemoryOf(::GetCurrentProcess());
     RemoveTree(work);
-    g_rows.push_back({"drop of 1,000 x 1 KB, Copy, per file", StatsOf(dropSamples), StatsOf(bareSamples), {0, 0, 0}, 0,
-                      0, 0});
+    g_rows.push_back({"drop of 1,000 x 1 KB, Copy, per file", StatsOf(dropSamples), StatsOf(bareSamples), {0, 0, 0},
+                      {0, 0, 0}, 0, 0, 0});
 }
 
 struct FindVisible {
@@ -515,17 +528,26 @@ void RunParts(const std::string& root, int count)
 
 void PrintRow(const Row& row)
 {
-    auto cell = [](const Stats& s) { std::printf(" %8.1f %8.1f %8.1f |", s.median, s.min, s.max); };
+    auto cell = [](const Stats& s) {
+        if (s.median > 0)
+            std::printf(" %8.1f %8.1f %8.1f |", s.median, s.min, s.max);
+        else
+            std::printf(" %8s %8s %8s |", "-", "-", "-");
+    };
+    auto ratio = [](const Stats& over, const Stats& under) {
+        if (under.median > 0)
+            std::printf(" %5.2f x", over.median / under.median);
+        else
+            std::printf(" %7s", "-");
+    };
     std::printf("%-38s|", row.what.c_str());
     cell(row.full);
     cell(row.bare);
-    if (row.minimum.median > 0)
-        cell(row.minimum);
-    else
-        std::printf(" %8s %8s %8s |", "-", "-", "-");
-    std::printf(" %5.2f x", row.full.median / row.bare.median);
-    if (row.minimum.median > 0)
-        std::printf(" %5.2f x", row.full.median / row.minimum.median);
+    cell(row.minimum);
+    cell(row.floor);
+    ratio(row.full, row.bare);
+    ratio(row.full, row.minimum);
+    ratio(row.full, row.floor);
     std::printf("\n");
     if (row.fullMB > 0)
         std::printf("%-38s| %8.1f MB/s full, %8.1f MB/s bare, %8.1f MB/s minimum: full at %.2f x bare throughput\n",
@@ -547,11 +569,18 @@ bool RunInProcess(const std::string& root)
     g_inProcessStarted = MemoryOf(::GetCurrentProcess());
 
     {
-        ComScope com;  // once for the bare shortcuts; Classify starts its own per call
-        RunPlacement(root, "Link, 1,000 x 1 KB", kLinkKind, 1000, 1024);
-        RunPlacement(root, "Copy, 1,000 x 1 KB", kCopyKind, 1000, 1024);
-        RunPlacement(root, "Move, 1,000 x 1 KB", kMoveKind, 1000, 1024);
-        RunPlacement(root, "Copy, 20 x 20 MB", kCopyKind, 20, 20u << 20);
+        ComScope com;  // once for the whole run, as a drop's worker starts it
+        RunPlacement(root, "Link, 300 x 1 KB into 1,000", kLinkKind, 300, 1024, 1000);
+        for (int filled : {0, 100, 1000}) {
+            std::string what = "Copy, 300 x 1 KB into " + std::string(filled == 1000 ? "1,000" : std::to_string(filled));
+            RunPlacement(root, what.c_str(), kCopyKind, 300, 1024, filled);
+        }
+        RunPlacement(root, "Move, 300 x 1 KB into 0", kMoveKind, 300, 1024, 0);
+        RunPlacement(root, "Move, 300 x 1 KB into 1,000", kMoveKind, 300, 1024, 1000);
+        for (int filled : {0, 100, 1000}) {
+            std::string what = "Copy, 30 x 20 MB into " + std::string(filled == 1000 ? "1,000" : std::to_string(filled));
+            RunPlacement(root, what.c_str(), kCopyKind, 30, 20u << 20, filled);
+        }
     }
     RunDrop(root, 1000, 5);
     ::DestroyWindow(AfxGetMainWnd()->m_hWnd);
@@ -564,12 +593,17 @@ bool RunInProcess(const std::string& root)
 
 void PrintPlacements()
 {
-    std::printf("Per file, microseconds. full: Fenlow's classify path; bare: the platform operation alone;\n"
-                "minimum: bare + the settings read, folder check and source look-up every file needs\n"
-                "(and for Copy the rename of the whole copy into place).\n\n");
-    std::printf("%-38s| %26s | %26s | %26s | %7s %7s\n", "", "full", "bare", "minimum", "/bare", "/min");
-    std::printf("%-38s| %8s %8s %8s | %8s %8s %8s | %8s %8s %8s |\n", "", "median", "min", "max", "median", "min",
-                "max", "median", "min", "max");
+    std::printf("Per file, microseconds, into a destination folder that holds the given number of files.\n"
+                "full: Fenlow's classify path, as a drop's run places each file; bare: the platform operation\n"
+                "alone; minimum: bare + the settings read, folder check and source look-up every file needs;\n"
+                "floor (Copy): minimum + one rename of the whole copy to a new name in the folder, the least\n"
+                "any copy through a temporary name costs.\n\n");
+    std::printf("%-38s| %26s | %26s | %26s | %26s | %7s %7s %7s\n", "", "full", "bare", "minimum", "floor", "/bare",
+                "/min", "/floor");
+    std::printf("%-38s|", "");
+    for (int column = 0; column < 4; ++column)
+        std::printf(" %8s %8s %8s |", "median", "min", "max");
+    std::printf("\n");
     for (const Row& row : g_rows)
         PrintRow(row);
 }

@@ -292,6 +292,10 @@ void CMainDlg::OnSysCommand(UINT nID, LPARAM)
 {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX)
         OnVersionInfo();
+    // The taskbar's Close during a drop: the system ignores it for a window
+    // a drop has disabled, and the user could not leave.
+    else if ((nID & 0xFFF0) == SC_CLOSE && RunningDrop() != nullptr)
+        OnCancel();
     else
         Default();
 }

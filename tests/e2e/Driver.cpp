@@ -129,11 +129,11 @@ BOOL CALLBACK CollectWindows(HWND window, LPARAM param)
 
 }  // namespace
 
-Fenlow::Fenlow(const std::string& startDir) : m_process(), m_main(nullptr)
+Fenlow::Fenlow(const std::string& startDir, const std::string& exePath) : m_process(), m_main(nullptr)
 {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    std::string exe = ExecutablePath();
+    std::string exe = exePath.empty() ? ExecutablePath() : exePath;
     std::string commandLine = "\"" + exe + "\"";
     if (!::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, startDir.c_str(), &startup,
                           &m_process)) {
@@ -319,10 +319,15 @@ std::string FileUri(const std::wstring& windowsPath)
 
 bool DragFiles(const std::vector<std::wstring>& files, POINT target, bool shift)
 {
-    std::string command = "/usr/bin/python3 " FENLOW_DRAG_SOURCE " " + std::to_string(target.x) + " " +
-                          std::to_string(target.y) + (shift ? " --shift" : "");
+    // The files go in a list: hundreds of them would pass a command line's limit.
+    ScratchDir scratch;
+    std::string list = scratch / "uris";
+    std::string uris;
     for (const std::wstring& file : files)
-        command += " " + FileUri(file);
+        uris += FileUri(file) + "\n";
+    WriteText(list, uris);
+    std::string command = "/usr/bin/python3 " FENLOW_DRAG_SOURCE " " + std::to_string(target.x) + " " +
+                          std::to_string(target.y) + (shift ? " --shift" : "") + " --list " + UnixPath(list);
     return RunUnix(command, 30000);
 }
 

@@ -57,12 +57,14 @@ struct Box {
 // One running Fenlow.exe, ended when the object goes.
 class Fenlow {
 public:
-    explicit Fenlow(const std::string& startDir);
+    // The one built beside the driver, or the one at exe.
+    explicit Fenlow(const std::string& startDir, const std::string& exe = "");
     ~Fenlow();
     Fenlow(const Fenlow&) = delete;
     Fenlow& operator=(const Fenlow&) = delete;
 
     HWND Main() const { return m_main; }
+    DWORD ProcessId() const { return m_process.dwProcessId; }
     bool Running() const;
     bool WaitForExit(DWORD* exitCode, int milliseconds = 10000);
     // Ends the process at once, as a crash or "Close the program" would, or

@@ -281,6 +281,56 @@ TEST_F(Journey, ACopyEndedMidwayLeavesNoPartAndTheNextDropCompletesIt)
     ::DeleteFileA(Sources("big.bin").c_str());
 }
 
+// A drop of a thousand files, as a folder's contents: the windows go on
+// answering, the progress window comes and tells how far the drop is, and
+// Cancel keeps the shortcuts made so far, each whole, and leaves the rest.
+TEST_F(Journey, ALongDropShowsItsProgressAndCancelKeepsWhatIsDone)
+{
+    const int count = 1000;
+    std::string many = m_files / "many";
+    ::CreateDirectoryA(many.c_str(), nullptr);
+    std::vector<std::string> files;
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "\\file%04d.txt", i);
+        files.push_back(many + name);
+        WriteText(files.back(), "x");
+    }
+    Fenlow fenlow(m_start.Path());
+    ASSERT_NE(nullptr, fenlow.Main());
+    HWND classWindow = OpenClassOfType(fenlow, 1022, 4, "linked");  // Link
+    ASSERT_NE(nullptr, classWindow);
+
+    ASSERT_TRUE(DragFiles(files, CentreOf(classWindow)));
+    HWND progress = fenlow.WaitForWindow(L"linked", 20000);
+    ASSERT_NE(nullptr, progress) << "no progress window";
+    EXPECT_EQ(classWindow, ::GetWindow(progress, GW_OWNER));
+    std::wstring place = ItemTextOf(progress, 1031);
+    EXPECT_NE(std::wstring::npos, place.find(L" of 1000")) << Utf8(place);
+    for (HWND window : {fenlow.Main(), classWindow, progress}) {
+        DWORD_PTR result = 0;
+        EXPECT_NE(0, ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result)) << Describe(window);
+    }
+    EXPECT_FALSE(::IsWindowEnabled(fenlow.Main()));
+    EXPECT_FALSE(::IsWindowEnabled(classWindow));
+    fenlow.Click(progress, IDCANCEL);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(progress); }, 20000)) << "the drop did not end";
+    EXPECT_TRUE(WaitFor([&] { return ::IsWindowEnabled(classWindow) != FALSE; })) << Describe(classWindow);
+    EXPECT_TRUE(::IsWindowEnabled(fenlow.Main()));
+
+    std::vector<std::string> placed = FolderEntries(Sorted() + "\\linked");
+    EXPECT_FALSE(placed.empty());
+    EXPECT_LT(placed.size(), static_cast<size_t>(count)) << "Cancel came after the drop's end";
+    for (const std::string& name : placed) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(".lnk", name.substr(name.size() - 4));
+        EXPECT_EQ(Wide(many + "\\" + name.substr(0, name.size() - 4) + ".txt"),
+                  TargetThroughIdList(Wide(Sorted() + "\\linked\\" + name)));
+    }
+    for (const std::string& file : files)
+        ASSERT_TRUE(Exists(file));
+}
+
 // A class name typed for real on the X keyboard, one key per character,
 // through Wine's keyboard driver: Japanese under code page 932, the euro
 // sign under 1252, Chinese under 936, and a plain name under any other code

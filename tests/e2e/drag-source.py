@@ -3,9 +3,10 @@
 
 Opens a small GTK window offering the files as text/uri-list, then moves the
 pointer with xdotool from that window to the target and releases it there.
-Usage: drag-source.py X Y [--shift] [--done MARKER] FILE...
+Usage: drag-source.py X Y [--shift] [--done MARKER] [--list LIST] [FILE...]
 A FILE may be given as a file:// URI, which passes any name through a
-command line.
+command line; LIST holds more of them, one a line, as many as a drag of a
+whole folder's files offers.
 """
 import argparse
 import pathlib
@@ -24,9 +25,11 @@ parser.add_argument("x", type=int)
 parser.add_argument("y", type=int)
 parser.add_argument("--shift", action="store_true")
 parser.add_argument("--done")
-parser.add_argument("files", nargs="+")
+parser.add_argument("--list")
+parser.add_argument("files", nargs="*")
 args = parser.parse_args()
-uris = [f if f.startswith("file://") else pathlib.Path(f).absolute().as_uri() for f in args.files]
+files = args.files + (pathlib.Path(args.list).read_text().split() if args.list else [])
+uris = [f if f.startswith("file://") else pathlib.Path(f).absolute().as_uri() for f in files]
 
 
 def xdotool(*words):

@@ -101,6 +101,37 @@ TEST_F(Screens, OptionAndVersionDialogs)
     WaitFor([&] { return !::IsWindow(version); });
 }
 
+// A long drop's progress window over its class window, Cancel then pressed.
+TEST_F(Screens, ProgressWindow)
+{
+    HKEY key;
+    DWORD link = 0;
+    ASSERT_EQ(0, ::RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Orvane\\Fenlow\\Option", 0, nullptr, 0, KEY_WRITE,
+                                   nullptr, &key, nullptr));
+    ::RegSetValueExA(key, "ClassType", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&link), sizeof link);
+    ::RegCloseKey(key);
+    std::vector<std::string> files;
+    for (int i = 0; i < 1000; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "\\photo %04d.jpg", i);
+        files.push_back(m_files.Path() + name);
+        WriteText(files.back(), "x");
+    }
+    ScratchDir sorted;
+    Fenlow fenlow(m_start.Path());
+    ASSERT_NE(nullptr, fenlow.Main());
+    HWND classWindow = fenlow.OpenClass(1);
+    ASSERT_NE(nullptr, classWindow);
+    ::SendMessageA(::GetDlgItem(classWindow, 1003), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("pictures"));
+    ::SendMessageA(::GetDlgItem(classWindow, 1004), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(sorted.Path().c_str()));
+    ASSERT_TRUE(DragFiles(files, CentreOf(classWindow)));
+    HWND progress = fenlow.WaitForWindow(L"pictures", 20000);
+    ASSERT_NE(nullptr, progress);
+    Shoot(progress, "progress-window");
+    fenlow.Click(progress, IDCANCEL);
+    WaitFor([&] { return !::IsWindow(progress); }, 20000);
+}
+
 TEST_F(Screens, FileErrorReport)
 {
     Fenlow fenlow(m_start.Path());

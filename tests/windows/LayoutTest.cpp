@@ -1,6 +1,7 @@
 // Every window laid out at the display scale of the run: ./test runs these
 // once more in a prefix set in turn to 120, 144 and 192 DPI.
 
+#include "classify/ProgressDlg.h"
 #include "tests/windows/DialogResource.h"
 #include "tests/windows/LinkSupport.h"
 #include "tests/windows/ScaleSupport.h"
@@ -187,6 +188,17 @@ TEST_F(LayoutTest, ClassWindowIsLaidOutFromDialogUnits)
     Main().ShowClassWindow(1, SW_SHOW);
     ExpectInsideAndApart(ClassWindow(1));
     ExpectTemplateLayout(ClassWindow(1), IDD_CLASS);
+}
+
+TEST_F(LayoutTest, ProgressWindowIsLaidOutFromDialogUnits)
+{
+    Main().ShowClassWindow(1, SW_SHOW);
+    PlacementProgress progress;
+    CProgressDlg dialog(progress, "docs");
+    ASSERT_TRUE(dialog.Show(&Main().ClassWindow(1)));
+    ExpectInsideAndApart(dialog.m_hWnd);
+    ExpectTemplateLayout(dialog.m_hWnd, IDD_PROGRESS);
+    dialog.DestroyWindow();
 }
 
 TEST_F(LayoutTest, OptionDialogIsLaidOutFromDialogUnits)

@@ -99,6 +99,28 @@ TEST(Resources, OptionDialogTemplate)
                  {L"Button", -1, L"Class type", 2, 1, 43, 51, kChild | BS_GROUPBOX, 0}});
 }
 
+// The class name is its caption, given as it shows. The resource compiler
+// writes a class name in capitals, which the system matches in any case.
+TEST(Resources, ProgressWindowTemplate)
+{
+    DialogResource dialog;
+    ASSERT_TRUE(ReadDialogResource(IDD_PROGRESS, &dialog));
+    EXPECT_EQ(static_cast<DWORD>(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT), dialog.style);
+    EXPECT_EQ(0, dialog.x);
+    EXPECT_EQ(0, dialog.y);
+    EXPECT_EQ(160, dialog.cx);
+    EXPECT_EQ(75, dialog.cy);
+    EXPECT_EQ(L"", dialog.caption);
+    EXPECT_EQ(9, dialog.pointSize);
+    EXPECT_EQ(kFont, dialog.face);
+    ExpectItems(dialog,
+                {{L"Static", 1030, L"", 6, 6, 148, 8, kChild | SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 0},
+                 {L"Static", 1031, L"", 6, 17, 148, 8, kChild | SS_LEFT | SS_NOPREFIX, 0},
+                 {L"MSCTLS_PROGRESS32", 1032, L"", 6, 28, 148, 9, kChild, 0},
+                 {L"MSCTLS_PROGRESS32", 1033, L"", 6, 40, 148, 5, WS_CHILD, 0},
+                 {L"Button", IDCANCEL, L"Cancel", 108, 54, 46, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 0}});
+}
+
 TEST(Resources, VersionMenuString)
 {
     wchar_t text[64] = L"";
@@ -212,7 +234,7 @@ TEST(Resources, VersionBlock)
 TEST(Resources, AllAreJapanese)
 {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    const UINT kinds[][2] = {{IDD_MAIN, 5}, {IDD_CLASS, 5}, {IDD_OPTION, 5}, {IDD_VERSION, 5},
+    const UINT kinds[][2] = {{IDD_MAIN, 5}, {IDD_CLASS, 5}, {IDD_OPTION, 5}, {IDD_VERSION, 5}, {IDD_PROGRESS, 5},
                              {IDR_CONTEXT_MENU, 4}, {IDB_TITLE, 2}, {IDR_MAINFRAME, 14}, {IDS_VERSION_MENU / 16 + 1, 6}};
     for (const auto& kind : kinds) {
         EXPECT_NE(nullptr, ::FindResourceExA(instance, MAKEINTRESOURCEA(kind[1]), MAKEINTRESOURCEA(kind[0]),

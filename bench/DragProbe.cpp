@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -118,9 +119,11 @@ public:
     Probe(const std::string& label, const std::string& exe) : m_label(label), m_exe(exe) {}
 
     // Drops the scene's files on class window 1 and waits until the last
-    // one is placed; the time from the first file placed to the last, per
-    // file, and the windows' answers meanwhile.
-    void Run(const Scene& scene, const std::vector<std::string>& sources)
+    // one is placed: the time from the first file placed to the last, per
+    // file, or the windows' answers meanwhile. Not both: a program that
+    // answers is probed all the time, and the probe's own calls to the
+    // Wine server slow its drop.
+    void Run(const Scene& scene, const std::vector<std::string>& sources, bool probe)
     {
         SetClassType(scene.classType);
         ScratchDir classes;
@@ -136,7 +139,7 @@ public:
             return classes / "docs" + "\\" + name;
         };
         std::string first = target(sources.front()), last = target(sources.back());
-        Prober prober(fenlow.ProcessId());
+        std::unique_ptr<Prober> prober(probe ? new Prober(fenlow.ProcessId()) : nullptr);
         std::thread drag([&] { DragFiles(sources, CentreOf(classWindow)); });
         double firstPlaced = 0, lastPlaced = 0;
         for (double start = Now(); Now() - start < 600000;) {
@@ -146,15 +149,23 @@ public:
                 lastPlaced = Now();
                 break;
             }
-            ::Sleep(1);
+            // Often enough for a per-file figure over hundreds of files,
+            // seldom enough to leave the machine to the drop.
+            ::Sleep(5);
         }
-        double slowest = 0, p99 = 0;
-        size_t answers = 0;
-        prober.Stop(&slowest, &p99, &answers);
         drag.join();
-        double perFile = scene.count > 1 ? (lastPlaced - firstPlaced) / (scene.count - 1) : lastPlaced - firstPlaced;
-        std::printf("%-34s | %-28s | %9.3f ms a file | answers: slowest %7.1f ms, 99%% %7.1f ms (%zu)\n", m_label.c_str(),
-                    scene.what, lastPlaced == 0 ? -1.0 : perFile, slowest, p99, answers);
+        if (prober != nullptr) {
+            double slowest = 0, p99 = 0;
+            size_t answers = 0;
+            prober->Stop(&slowest, &p99, &answers);
+            std::printf("%-34s | %-28s | answers: slowest %7.1f ms, 99%% %7.1f ms (%zu)%s\n", m_label.c_str(),
+                        scene.what, slowest, p99, answers, lastPlaced == 0 ? "; the drop did not end" : "");
+        } else {
+            double perFile =
+                scene.count > 1 ? (lastPlaced - firstPlaced) / (scene.count - 1) : lastPlaced - firstPlaced;
+            std::printf("%-34s | %-28s | %9.3f ms a file\n", m_label.c_str(), scene.what,
+                        lastPlaced == 0 ? -1.0 : perFile);
+        }
         std::fflush(stdout);
     }
 
@@ -247,14 +258,14 @@ int main(int argc, char** argv)
     std::vector<std::string> smallCopies(small.begin(), small.begin() + 300);
     std::vector<std::string> big = MakeSources(files, "big", 3, 1u << 30);
     std::printf("Real drags under X, %s\n\n", "builds taking turns");
-    for (int round = 1; round <= 2; ++round) {
+    for (int round = 1; round <= 4; ++round) {
         for (Probe* probe : probes)
-            probe->Run(copies, smallCopies);
+            probe->Run(copies, smallCopies, false);
     }
     for (Probe* probe : probes)
-        probe->Run(links, small);
+        probe->Run(links, small, true);
     for (Probe* probe : probes)
-        probe->Run(large, big);
+        probe->Run(large, big, true);
     for (Probe* probe : probes)
         probe->CancelLargeCopy(big, 1u << 30);
     for (Probe* probe : probes)

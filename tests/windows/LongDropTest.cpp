@@ -1,18 +1,15 @@
 // A long drop: its placements run on a thread of their own, held here at a
 // file of the test's choice through the file calls, while the windows go on
 // answering; the progress window after a second by a clock the test sets;
-// Cancel keeps what is done; no second drop meanwhile; leaving and the
-// session's end wait for what has begun.
+// Cancel keeps what is done; no second drop meanwhile.
 
 #include "classify/DropSession.h"
 #include "classify/FileOperations.h"
-#include "tests/windows/SessionEnd.h"
+#include "framework/TaskbarProgress.h"
 #include "tests/windows/Support.h"
-#include "tests/windows/WindowWatcher.h"
 
 #include <atomic>
 #include <functional>
-#include <memory>
 #include <thread>
 
 namespace {
@@ -207,6 +204,9 @@ TEST_F(LongDropTest, TheWindowsAnswerAndRefuseASecondDrop)
     MakeSources();
     WriteFileBytes(m_sources + "\\second.txt", "second");
     HWND main = MainWindow(), classWindow = ClassWindow(1), otherClass = ClassWindow(2);
+    // The taskbar button takes progress from now on, where the system has one.
+    ::SendMessageW(main, TaskbarButtonCreatedMessage(), 0, 0);
+    EXPECT_TRUE(Main().HasTaskbarButton());
     struct Seen {
         bool mainAnswers, classAnswers, progressAnswers, mainEnabled, classEnabled;
         std::vector<bool> listsGiveBack;

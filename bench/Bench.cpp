@@ -4,6 +4,7 @@
 // footprint. Prints figures; asserts nothing.
 // Usage: fenlow_bench FENLOW_EXE TRIVIAL_EXE NINE_DIALOGS_EXE [--start-up]
 #include "app/MainDlg.h"
+#include "bench/BenchSupport.h"
 #include "classify/ClassDlg.h"
 #include "classify/Placement.h"
 #include "framework/Holders.h"
@@ -23,40 +24,10 @@
 
 namespace {
 
-const char kSettingsPath[] = "Software\\Orvane\\Fenlow\\Option";
-
-double Now()
-{
-    static LARGE_INTEGER frequency = {};
-    if (frequency.QuadPart == 0)
-        ::QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER counter;
-    ::QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
-}
-
-struct Stats {
-    double median, min, max;
-};
-
-Stats StatsOf(std::vector<double> samples)
-{
-    if (samples.empty())
-        return {0, 0, 0};
-    std::sort(samples.begin(), samples.end());
-    size_t n = samples.size();
-    double median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
-    return {median, samples.front(), samples.back()};
-}
-
-void SetClassType(DWORD type)
-{
-    HKEY key;
-    if (::RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) == 0) {
-        ::RegSetValueExA(key, "ClassType", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&type), sizeof type);
-        ::RegCloseKey(key);
-    }
-}
+using bench::Now;
+using bench::SetClassType;
+using bench::Stats;
+using bench::StatsOf;
 
 void RemoveTree(const std::string& path)
 {
@@ -78,17 +49,14 @@ void RemoveTree(const std::string& path)
     ::RemoveDirectoryA(path.c_str());
 }
 
+std::wstring Wide(const std::string& ansi)
+{
+    return WideFromAnsi(ansi.c_str()).GetString();
+}
+
 void WriteFile(const std::string& path, size_t size)
 {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    std::vector<char> block(1 << 20, 'x');
-    for (size_t left = size; left > 0;) {
-        DWORD chunk = static_cast<DWORD>(std::min(left, block.size()));
-        DWORD written = 0;
-        ::WriteFile(file, block.data(), chunk, &written, nullptr);
-        left -= chunk;
-    }
-    ::CloseHandle(file);
+    bench::WriteFileOfSize(Wide(path), size);
 }
 
 // The least the classifier must do beyond the operation: the settings read,
@@ -97,7 +65,7 @@ struct Mandated {
     static void Read()
     {
         HKEY key;
-        if (::RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsPath, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
+        if (::RegCreateKeyExA(HKEY_CURRENT_USER, bench::kSettingsPath, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
                               nullptr) == 0) {
             DWORD value = 0, size = sizeof value, type = 0;
             ::RegQueryValueExA(key, "ClassType", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
@@ -114,11 +82,6 @@ struct Mandated {
             ::FindClose(find);
     }
 };
-
-std::wstring Wide(const std::string& ansi)
-{
-    return WideFromAnsi(ansi.c_str()).GetString();
-}
 
 std::string NameOf(const std::string& path)
 {

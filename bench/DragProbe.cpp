@@ -4,6 +4,7 @@
 // long Cancel takes during a large copy. Builds take turns, in one run.
 // Prints figures; asserts nothing.
 // Usage: fenlow_drag_probe LABEL=FENLOW_EXE...
+#include "bench/BenchSupport.h"
 #include "tests/e2e/Driver.h"
 
 #include <algorithm>
@@ -14,37 +15,10 @@
 
 namespace {
 
+// Milliseconds from some start.
 double Now()
 {
-    static LARGE_INTEGER frequency = {};
-    if (frequency.QuadPart == 0)
-        ::QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER counter;
-    ::QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) * 1e3 / static_cast<double>(frequency.QuadPart);
-}
-
-void SetClassType(DWORD type)
-{
-    HKEY key;
-    if (::RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Orvane\\Fenlow\\Option", 0, nullptr, 0, KEY_WRITE, nullptr,
-                          &key, nullptr) == 0) {
-        ::RegSetValueExA(key, "ClassType", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&type), sizeof type);
-        ::RegCloseKey(key);
-    }
-}
-
-void WriteFileOfSize(const std::string& path, size_t size)
-{
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    std::string block(1 << 20, 'x');
-    for (size_t left = size; left > 0;) {
-        DWORD chunk = static_cast<DWORD>(std::min(left, block.size()));
-        DWORD written = 0;
-        ::WriteFile(file, block.data(), chunk, &written, nullptr);
-        left -= chunk;
-    }
-    ::CloseHandle(file);
+    return bench::Now() / 1000;
 }
 
 ULONGLONG SizeOf(const std::string& path)
@@ -55,21 +29,6 @@ ULONGLONG SizeOf(const std::string& path)
     return static_cast<ULONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
 }
 
-struct ProcessWindows {
-    DWORD processId;
-    std::vector<HWND> windows;
-};
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<ProcessWindows*>(lParam);
-    DWORD processId = 0;
-    ::GetWindowThreadProcessId(window, &processId);
-    if (processId == search->processId)
-        search->windows.push_back(window);
-    return TRUE;
-}
-
 // Sends every window of the process WM_NULL every 50 ms, as the system's
 // hung-window probe does, and keeps how long each answer took.
 class Prober {
@@ -78,9 +37,7 @@ public:
     {
         m_thread = std::thread([this, processId] {
             while (!m_stop) {
-                ProcessWindows search = {processId, {}};
-                ::EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
-                for (HWND window : search.windows) {
+                for (HWND window : AllWindowsOf(processId)) {
                     double start = Now();
                     DWORD_PTR result = 0;
                     ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &result);
@@ -125,7 +82,7 @@ public:
     // Wine server slow its drop.
     void Run(const Scene& scene, const std::vector<std::string>& sources, bool probe)
     {
-        SetClassType(scene.classType);
+        bench::SetClassType(scene.classType);
         ScratchDir classes;
         Fenlow fenlow(m_start.Path(), m_exe);
         HWND classWindow = ReadyClassWindow(fenlow, classes.Path());
@@ -173,7 +130,7 @@ public:
     // until the drop has ended, and whether each file is whole or absent.
     void CancelLargeCopy(const std::vector<std::string>& sources, size_t size)
     {
-        SetClassType(1);
+        bench::SetClassType(1);
         ScratchDir classes;
         Fenlow fenlow(m_start.Path(), m_exe);
         HWND classWindow = ReadyClassWindow(fenlow, classes.Path());
@@ -235,7 +192,7 @@ std::vector<std::string> MakeSources(const ScratchDir& folder, const char* stem,
         char name[64];
         std::snprintf(name, sizeof name, "\\%s%04d.dat", stem, i);
         sources.push_back(folder.Path() + name);
-        WriteFileOfSize(sources.back(), size);
+        bench::WriteFileOfSize(Wide(sources.back()), size);
     }
     return sources;
 }

@@ -5,6 +5,7 @@
 // Prints figures; asserts nothing.
 // Usage: fenlow_drop_bench LABEL
 #include "app/MainDlg.h"
+#include "bench/BenchSupport.h"
 #include "res/resource.h"
 
 #include <objbase.h>
@@ -19,48 +20,9 @@
 
 namespace {
 
-const char kSettingsPath[] = "Software\\Orvane\\Fenlow\\Option";
-
-double Now()
-{
-    static LARGE_INTEGER frequency = {};
-    if (frequency.QuadPart == 0)
-        ::QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER counter;
-    ::QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> samples)
-{
-    if (samples.empty())
-        return 0;
-    std::sort(samples.begin(), samples.end());
-    size_t n = samples.size();
-    return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
-}
-
-void SetClassType(DWORD type)
-{
-    HKEY key;
-    if (::RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) == 0) {
-        ::RegSetValueExA(key, "ClassType", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&type), sizeof type);
-        ::RegCloseKey(key);
-    }
-}
-
-void WriteFile(const std::wstring& path, size_t size)
-{
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    std::vector<char> block(1 << 20, 'x');
-    for (size_t left = size; left > 0;) {
-        DWORD chunk = static_cast<DWORD>(std::min(left, block.size()));
-        DWORD written = 0;
-        ::WriteFile(file, block.data(), chunk, &written, nullptr);
-        left -= chunk;
-    }
-    ::CloseHandle(file);
-}
+using bench::Now;
+using bench::SetClassType;
+using bench::WriteFileOfSize;
 
 void RemoveTree(const std::wstring& path)
 {
@@ -88,7 +50,7 @@ void RemoveTree(const std::wstring& path)
 void MandatedLookups(const std::wstring& destination, const std::wstring& source)
 {
     HKEY key;
-    if (::RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsPath, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, bench::kSettingsPath, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
                           nullptr) == 0) {
         DWORD value = 0, size = sizeof value, type = 0;
         ::RegQueryValueExA(key, "ClassType", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
@@ -167,7 +129,7 @@ void RunRow(const std::wstring& root, const Row& row, HWND classWindow)
         wchar_t name[32];
         ::wsprintfW(name, L"\\file%04d.dat", i);
         sources.push_back(sourceFolder + name);
-        WriteFile(sources.back(), row.size);
+        WriteFileOfSize(sources.back(), row.size);
     }
     for (int column = 0; column < columns; ++column) {
         std::wstring classes = work + L"\\classes-" + kColumnNames[column];
@@ -177,7 +139,7 @@ void RunRow(const std::wstring& root, const Row& row, HWND classWindow)
         for (int i = 0; i < row.filled; ++i) {
             wchar_t name[32];
             ::wsprintfW(name, L"\\there%04d.dat", i);
-            WriteFile(destinations.back() + name, 16);
+            WriteFileOfSize(destinations.back() + name, 16);
         }
     }
     SetClassType(static_cast<DWORD>(row.kind));
@@ -225,7 +187,8 @@ void RunRow(const std::wstring& root, const Row& row, HWND classWindow)
         }
     }
     RemoveTree(work);
-    double drop = Median(samples[kDrop]), direct = Median(samples[kDirect]), floor = Median(samples[kFloor]);
+    double drop = bench::StatsOf(samples[kDrop]).median, direct = bench::StatsOf(samples[kDirect]).median,
+           floor = bench::StatsOf(samples[kFloor]).median;
     std::printf("%-36s| %9.1f | %9.1f |", row.what, drop, direct);
     if (columns == kColumns)
         std::printf(" %9.1f | %6.3f x | %6.3f x\n", floor, drop / direct, drop / floor);

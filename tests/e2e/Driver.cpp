@@ -249,18 +249,24 @@ void Fenlow::PressKey(HWND control, WORD key) const
     ::PostMessageA(control, WM_KEYUP, key, 0xC0000001);
 }
 
+std::vector<HWND> AllWindowsOf(DWORD processId)
+{
+    WindowSearch search{processId, L"", {}};
+    ::EnumWindows(CollectAllWindows, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 bool Fenlow::EndSession(UINT flags) const
 {
-    WindowSearch search{m_process.dwProcessId, L"", {}};
-    ::EnumWindows(CollectAllWindows, reinterpret_cast<LPARAM>(&search));
+    std::vector<HWND> windows = AllWindowsOf(m_process.dwProcessId);
     LPARAM lParam = static_cast<LPARAM>(flags);
-    bool allAgreed = !search.found.empty();
-    for (HWND window : search.found) {
+    bool allAgreed = !windows.empty();
+    for (HWND window : windows) {
         DWORD_PTR answer = FALSE;
         if (!::SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, lParam, SMTO_NORMAL, 10000, &answer) || !answer)
             allAgreed = false;
     }
-    for (HWND window : search.found) {
+    for (HWND window : windows) {
         DWORD_PTR ignored = 0;
         if (::IsWindow(window))
             ::SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, lParam, SMTO_NORMAL, 10000, &ignored);

@@ -94,6 +94,9 @@ private:
     HWND m_main;
 };
 
+// Every top-level window of a process, hidden ones too.
+std::vector<HWND> AllWindowsOf(DWORD processId);
+
 // Runs a Unix command line through /bin/sh; true once it has succeeded.
 bool RunUnix(std::string command, int milliseconds = 20000);
 // A window's caption and its controls' texts, for failure messages.

@@ -101,6 +101,20 @@ protected:
         EXPECT_TRUE(RunUnix("xkbcomp " + original + " $DISPLAY"));  // the later journeys' keys as they were
     }
 
+    // count small files, file0000.txt on, in a new folder: a long drop.
+    static std::vector<std::string> ManyFiles(const std::string& folder, int count)
+    {
+        ::CreateDirectoryA(folder.c_str(), nullptr);
+        std::vector<std::string> files;
+        for (int i = 0; i < count; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "\\file%04d.txt", i);
+            files.push_back(folder + name);
+            WriteText(files.back(), "x");
+        }
+        return files;
+    }
+
     static std::string ToHex(wchar_t ch)
     {
         char hex[8];
@@ -288,14 +302,7 @@ TEST_F(Journey, ALongDropShowsItsProgressAndCancelKeepsWhatIsDone)
 {
     const int count = 1000;
     std::string many = m_files / "many";
-    ::CreateDirectoryA(many.c_str(), nullptr);
-    std::vector<std::string> files;
-    for (int i = 0; i < count; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "\\file%04d.txt", i);
-        files.push_back(many + name);
-        WriteText(files.back(), "x");
-    }
+    std::vector<std::string> files = ManyFiles(many, count);
     Fenlow fenlow(m_start.Path());
     ASSERT_NE(nullptr, fenlow.Main());
     HWND classWindow = OpenClassOfType(fenlow, 1022, 4, "linked");  // Link
@@ -329,6 +336,33 @@ TEST_F(Journey, ALongDropShowsItsProgressAndCancelKeepsWhatIsDone)
     }
     for (const std::string& file : files)
         ASSERT_TRUE(Exists(file));
+}
+
+// Closed from outside during a long drop, as the taskbar closes it: the
+// drop stops, and Fenlow leaves as always, the layout saved.
+TEST_F(Journey, ClosingDuringALongDropSavesAndLeaves)
+{
+    std::vector<std::string> files = ManyFiles(m_files / "many", 1000);
+    Fenlow fenlow(m_start.Path());
+    ASSERT_NE(nullptr, fenlow.Main());
+    SetBaseFolder(fenlow);
+    ChooseClassType(fenlow, 1022, true);  // Link, auto save on
+    HWND classWindow = OpenNamedClass(fenlow, 2, "linked");
+    ASSERT_NE(nullptr, classWindow);
+
+    ASSERT_TRUE(DragFiles(files, CentreOf(classWindow)));
+    ASSERT_NE(nullptr, fenlow.WaitForWindow(L"linked", 20000)) << "no progress window";
+    ::PostMessageW(fenlow.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD exitCode = 99;
+    ASSERT_TRUE(fenlow.WaitForExit(&exitCode, 30000)) << "Fenlow did not leave";
+    EXPECT_EQ(0u, exitCode);
+    std::string classFile = ReadText(m_start / "tova.cls");
+    ASSERT_EQ(2628u, classFile.size());
+    EXPECT_EQ(Sorted() + '\0', classFile.substr(0, Sorted().size() + 1));
+    std::vector<std::string> placed = FolderEntries(Sorted() + "\\linked");
+    EXPECT_LT(placed.size(), files.size());
+    for (const std::string& name : placed)
+        EXPECT_EQ(".lnk", name.substr(name.size() - 4)) << name;
 }
 
 // A class name typed for real on the X keyboard, one key per character,

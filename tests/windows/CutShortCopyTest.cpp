@@ -211,57 +211,38 @@ TEST_F(SortingTest, AReadOnlyLeftoverGoesOnTheNextCopy)
     ::SetFileAttributesW((destination + L"\\kept.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-// A copy of 64 MB or more reaches the disk before it takes the real name; a
-// smaller one goes without the flush.
-TEST_F(SortingTest, ALargeCopyIsFlushedBeforeTheRename)
+// The calls a copy makes, by size and by what stands at its real name: from
+// 64 MB on a copy reaches the disk before it takes the real name, and a
+// file already there is looked for first, so a file sorted before costs no
+// copy; a smaller one goes without either, and the rename refuses the name
+// that is taken. A file already there is never replaced.
+TEST_F(SortingTest, ACopysCallsBySizeAndByWhatIsInPlace)
 {
     std::wstring destination = Wide(m_classFolder) + L"\\docs";
     CClassDlg::EnsureFolder(destination.c_str(), TRUE);
     struct {
         const wchar_t* name;
         size_t size;
+        bool sortedBefore;
         std::vector<std::string> calls;
     } cases[] = {
-        {L"small.bin", 1024, {"copy", "rename"}},
-        {L"20 MB.bin", 20 * 1024 * 1024, {"copy", "rename"}},
-        {L"64 MB.bin", 64 * 1024 * 1024, {"copy", "flush", "rename"}},
+        {L"small.bin", 1024, false, {"copy", "rename"}},
+        {L"20 MB.bin", 20 * 1024 * 1024, false, {"copy", "rename"}},
+        {L"64 MB.bin", 64 * 1024 * 1024, false, {"copy", "flush", "rename"}},
+        {L"small.bin", 1024, true, {"copy", "rename", "delete"}},
+        {L"64 MB.bin", 64 * 1024 * 1024, true, {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << (c.sortedBefore ? " sorted before" : ""));
         std::wstring source = Wide(m_sources) + L"\\" + c.name;
         WriteFileBytes(source, Bytes(c.size));
         std::wstring target = destination + L"\\" + c.name;
+        if (c.sortedBefore)
+            WriteFileBytes(target, "sorted before");
         CuttingCalls recording(Cut::None);
-        EXPECT_TRUE(Copy(recording, source, target));
+        EXPECT_EQ(!c.sortedBefore, Copy(recording, source, target));
         EXPECT_EQ(c.calls, recording.m_calls);
-        ::DeleteFileW(source.c_str());
-        ::DeleteFileW(target.c_str());
-    }
-}
-
-// A file already in place is never replaced, and none is copied for a large
-// one: a file sorted before costs no copy.
-TEST_F(SortingTest, AFileAlreadyInPlaceStaysAndALargeOneIsNotCopied)
-{
-    std::wstring destination = Wide(m_classFolder) + L"\\docs";
-    CClassDlg::EnsureFolder(destination.c_str(), TRUE);
-    struct {
-        const wchar_t* name;
-        size_t size;
-        std::vector<std::string> calls;
-    } cases[] = {
-        {L"small.bin", 1024, {"copy", "rename", "delete"}},
-        {L"64 MB.bin", 64 * 1024 * 1024, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.size);
-        std::wstring source = Wide(m_sources) + L"\\" + c.name;
-        WriteFileBytes(source, Bytes(c.size));
-        std::wstring target = destination + L"\\" + c.name;
-        WriteFileBytes(target, "sorted before");
-        CuttingCalls recording(Cut::None);
-        EXPECT_FALSE(Copy(recording, source, target));
-        EXPECT_EQ(c.calls, recording.m_calls);
-        EXPECT_EQ("sorted before", ReadFileBytes(target));
+        EXPECT_EQ(c.sortedBefore ? "sorted before" : Bytes(c.size), ReadFileBytes(target));
         EXPECT_EQ(std::vector<std::wstring>{c.name}, FolderEntries(destination));
         ::DeleteFileW(source.c_str());
         ::DeleteFileW(target.c_str());

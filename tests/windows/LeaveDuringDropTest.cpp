@@ -3,12 +3,11 @@
 // ends with the windows answering meanwhile, and then the leave goes on as
 // it always did. No window or object goes while the worker can reach it.
 
-#include "classify/FileOperations.h"
+#include "tests/windows/HoldingCalls.h"
+#include "tests/windows/ProgramEnd.h"
 #include "tests/windows/SessionEnd.h"
 #include "tests/windows/Support.h"
 #include "tests/windows/WindowWatcher.h"
-
-#include <commctrl.h>
 
 #include <atomic>
 #include <memory>
@@ -18,94 +17,10 @@ namespace {
 
 const int kStayed = 77;  // the exit code of the quit the test posts itself
 
-// Holds the worker at the look-up of one source until let go; remembers
-// the worker's thread.
-class HoldingCalls : public FileCalls {
-public:
-    explicit HoldingCalls(const std::wstring& source)
-        : m_source(source),
-          m_held(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-          m_release(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-          m_workerThread(0)
-    {
-    }
-    ~HoldingCalls() override
-    {
-        Release();
-        ::CloseHandle(m_held);
-        ::CloseHandle(m_release);
-    }
-    bool FindEntry(const CStringW& path, CStringW* name) override
-    {
-        if (m_source == path.GetString()) {
-            m_workerThread = ::GetCurrentThreadId();
-            ::SetEvent(m_held);
-            ::WaitForSingleObject(m_release, 20000);
-        }
-        return FileCalls::FindEntry(path, name);
-    }
-    bool WaitUntilHeld() { return ::WaitForSingleObject(m_held, 20000) == WAIT_OBJECT_0; }
-    void Release() { ::SetEvent(m_release); }
-    // The thread that placed the files has ended.
-    bool WorkerEnded() const
-    {
-        HANDLE thread = ::OpenThread(SYNCHRONIZE, FALSE, m_workerThread);
-        if (thread == nullptr)
-            return true;
-        bool ended = ::WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
-        ::CloseHandle(thread);
-        return ended;
-    }
-
-private:
-    std::wstring m_source;
-    HANDLE m_held;
-    HANDLE m_release;
-    std::atomic<DWORD> m_workerThread;
-};
-
-// What the test sees of the end: the main window object's deletion (which
-// takes the class window objects with it), whether class window 1's drop
-// handler still ran then, and whether the worker had ended.
-struct Ends {
-    int nMainDeleted = 0;
-    bool bClassHandlerRunning = false;
-    bool bDeletedWhileClassHandlerRan = false;
-    bool bDeletedWhileWorkerRan = false;
-    const HoldingCalls* pCalls = nullptr;
-};
-Ends g_ends;
-
-class ProbedMainDlg : public CMainDlg {
-public:
-    ~ProbedMainDlg() override
-    {
-        ++g_ends.nMainDeleted;
-        g_ends.bDeletedWhileClassHandlerRan = g_ends.bClassHandlerRunning;
-        g_ends.bDeletedWhileWorkerRan = g_ends.pCalls != nullptr && !g_ends.pCalls->WorkerEnded();
-    }
-};
-
-LRESULT CALLBACK MarkHandlerRunning(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
-{
-    bool outer = !g_ends.bClassHandlerRunning;
-    g_ends.bClassHandlerRunning = true;
-    LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
-    if (outer)
-        g_ends.bClassHandlerRunning = false;
-    return result;
-}
-
 // The progress window never comes: its watcher watches for the modal windows.
 DWORD WINAPI FrozenClock()
 {
     return 0;
-}
-
-void CALLBACK GiveUp(HWND, UINT, UINT_PTR id, DWORD)
-{
-    ::KillTimer(nullptr, id);
-    ::PostQuitMessage(99);
 }
 
 bool Answers(HWND window)
@@ -124,19 +39,14 @@ protected:
     void SetUp() override
     {
         SortingTest::SetUp();
-        ::DestroyWindow(MainWindow());
-        PumpPending();
-        g_ends = Ends();
-        auto* main = new ProbedMainDlg;
-        theApp.m_pMainWnd = main;
-        ASSERT_TRUE(main->Create(IDD_MAIN));
-        main->ShowWindow(SW_SHOW);
+        StartProbedMainWindow();
+        ASSERT_NE(nullptr, AfxGetMainWnd());
         PumpPending();
     }
 
     void TearDown() override
     {
-        g_ends.pCalls = nullptr;
+        g_ends.workRunning = nullptr;
         SortingTest::TearDown();
     }
 
@@ -168,14 +78,14 @@ TEST_P(LeaveDuringDropTest, CancelsWaitsForTheWorkerAndLeavesAsAlways)
     Command(MainWindow(), IDC_CLASS_BUTTON_BASE + 2);
     HWND main = MainWindow(), classWindow = ClassWindow(1);
     SetItemText(classWindow, IDC_CLASS_NAME, "docs");
-    ::SetWindowSubclass(classWindow, MarkHandlerRunning, 1, 0);
+    WatchClassHandlers(classWindow);
     std::vector<std::wstring> paths;
     for (int i = 1; i <= 5; ++i) {
         paths.push_back(Wide(m_sources) + L"\\file" + std::to_wstring(i) + L".txt");
         WriteFileBytes(paths.back(), "data");
     }
-    HoldingCalls calls(paths[2]);
-    g_ends.pCalls = &calls;
+    HoldingCalls calls(Hold::Lookup, paths[2]);
+    g_ends.workRunning = [&calls] { return !calls.WorkerEnded(); };
     Main().ClassWindow(1).SetDropSeams(&calls, FrozenClock);
 
     std::string modal = GetParam().modal;
@@ -209,7 +119,7 @@ TEST_P(LeaveDuringDropTest, CancelsWaitsForTheWorkerAndLeavesAsAlways)
         if (SignOut())
             ::PostThreadMessageW(m_uiThread, WM_QUIT, kStayed, 0);
     });
-    UINT_PTR giveUp = ::SetTimer(nullptr, 0, 30000, GiveUp);
+    UINT_PTR giveUp = GiveUpAfter(30000);
     int exitCode = theApp.Run();
     ::KillTimer(nullptr, giveUp);
     driver.join();
@@ -238,7 +148,7 @@ TEST_P(LeaveDuringDropTest, CancelsWaitsForTheWorkerAndLeavesAsAlways)
     EXPECT_FALSE(::IsWindow(main));
     EXPECT_EQ(1, g_ends.nMainDeleted);
     EXPECT_FALSE(g_ends.bDeletedWhileClassHandlerRan);
-    EXPECT_FALSE(g_ends.bDeletedWhileWorkerRan);
+    EXPECT_FALSE(g_ends.bDeletedWhileWorkRan);
 }
 
 INSTANTIATE_TEST_SUITE_P(

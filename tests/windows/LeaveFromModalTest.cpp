@@ -1,49 +1,11 @@
+#include "tests/windows/ProgramEnd.h"
 #include "tests/windows/SessionEnd.h"
 #include "tests/windows/Support.h"
 #include "tests/windows/WindowWatcher.h"
 
-#include <commctrl.h>
-
 #include <memory>
 
 namespace {
-
-// What the test sees of the program's end: the main window object's
-// deletion (which takes the class window objects with it), and whether a
-// class window was still inside its own handler at that moment.
-struct Ends {
-    int nMainDeleted = 0;
-    bool bClassHandlerRunning = false;
-    bool bDeletedWhileClassHandlerRan = false;
-};
-Ends g_ends;
-
-class ProbedMainDlg : public CMainDlg {
-public:
-    ~ProbedMainDlg() override
-    {
-        ++g_ends.nMainDeleted;
-        g_ends.bDeletedWhileClassHandlerRan = g_ends.bClassHandlerRunning;
-    }
-};
-
-// Wraps the class window's procedure: set while one of its messages is
-// being handled, through whatever modal loop the handler runs.
-LRESULT CALLBACK MarkHandlerRunning(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
-{
-    bool outer = !g_ends.bClassHandlerRunning;
-    g_ends.bClassHandlerRunning = true;
-    LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
-    if (outer)
-        g_ends.bClassHandlerRunning = false;
-    return result;
-}
-
-void CALLBACK GiveUp(HWND, UINT, UINT_PTR id, DWORD)
-{
-    ::KillTimer(nullptr, id);
-    ::PostQuitMessage(99);
-}
 
 struct LeaveCase {
     const char* modal;  // what class window 3 shows when the user leaves
@@ -57,13 +19,8 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        ::DestroyWindow(MainWindow());
-        PumpPending();
-        g_ends = Ends();
-        auto* main = new ProbedMainDlg;
-        theApp.m_pMainWnd = main;
-        ASSERT_TRUE(main->Create(IDD_MAIN));
-        main->ShowWindow(SW_SHOW);
+        StartProbedMainWindow();
+        ASSERT_NE(nullptr, AfxGetMainWnd());
         PumpPending();
     }
 
@@ -93,7 +50,7 @@ TEST_P(LeaveFromModalTest, EndsTheProcessAfterEveryHandlerHasReturned)
     SetItemText(MainWindow(), IDC_BASE_FOLDER, "C:\\base");
     Command(MainWindow(), IDC_CLASS_BUTTON_BASE + 3);
     HWND classWindow = ClassWindow(3);
-    ::SetWindowSubclass(classWindow, MarkHandlerRunning, 1, 0);
+    WatchClassHandlers(classWindow);
 
     HWND main = MainWindow();
     HWND modalWindow = nullptr;
@@ -113,7 +70,7 @@ TEST_P(LeaveFromModalTest, EndsTheProcessAfterEveryHandlerHasReturned)
     } else {
         ::PostMessageA(main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
     }
-    UINT_PTR giveUp = ::SetTimer(nullptr, 0, 20000, GiveUp);
+    UINT_PTR giveUp = GiveUpAfter(20000);
 
     int exitCode = theApp.Run();
     ::KillTimer(nullptr, giveUp);

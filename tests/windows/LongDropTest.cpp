@@ -4,8 +4,8 @@
 // Cancel keeps what is done; no second drop meanwhile.
 
 #include "classify/DropSession.h"
-#include "classify/FileOperations.h"
 #include "framework/TaskbarProgress.h"
+#include "tests/windows/HoldingCalls.h"
 #include "tests/windows/Support.h"
 
 #include <atomic>
@@ -20,71 +20,6 @@ DWORD WINAPI TestClock()
 {
     return g_now;
 }
-
-enum class Hold { Lookup, HalfCopied, Move, SourceDeletion };
-
-// Holds the worker in one call for one source until the test lets it go
-// (or, should a test go wrong, a while has passed).
-class HoldingCalls : public FileCalls {
-public:
-    HoldingCalls(Hold where, const std::wstring& source)
-        : m_where(where),
-          m_source(source),
-          m_held(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-          m_release(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
-    {
-    }
-    ~HoldingCalls() override
-    {
-        Release();
-        ::CloseHandle(m_held);
-        ::CloseHandle(m_release);
-    }
-
-    bool FindEntry(const CStringW& path, CStringW* name) override
-    {
-        HoldAt(Hold::Lookup, path);
-        return FileCalls::FindEntry(path, name);
-    }
-    // Holds with half the data written, as a long copy is seen from outside.
-    bool CopyData(const CStringW& source, const CStringW& copy, PlacementProgress& progress) override
-    {
-        if (m_where == Hold::HalfCopied && m_source == source.GetString()) {
-            std::string bytes = ReadFileBytes(std::wstring(source.GetString()));
-            WriteFileBytes(std::wstring(copy.GetString()), bytes.substr(0, bytes.size() / 2));
-            HoldAt(Hold::HalfCopied, source);
-            ::DeleteFileW(copy);
-        }
-        return FileCalls::CopyData(source, copy, progress);
-    }
-    bool Move(const CStringW& from, const CStringW& to) override
-    {
-        HoldAt(Hold::Move, from);
-        return FileCalls::Move(from, to);
-    }
-    bool Delete(const CStringW& path) override
-    {
-        HoldAt(Hold::SourceDeletion, path);
-        return FileCalls::Delete(path);
-    }
-
-    bool WaitUntilHeld() { return ::WaitForSingleObject(m_held, 20000) == WAIT_OBJECT_0; }
-    void Release() { ::SetEvent(m_release); }
-
-private:
-    void HoldAt(Hold where, const CStringW& path)
-    {
-        if (where != m_where || m_source != path.GetString())
-            return;
-        ::SetEvent(m_held);
-        ::WaitForSingleObject(m_release, 20000);
-    }
-
-    Hold m_where;
-    std::wstring m_source;
-    HANDLE m_held;
-    HANDLE m_release;
-};
 
 struct FindOwned {
     HWND owner;

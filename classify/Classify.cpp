@@ -22,18 +22,18 @@ int CClassDlg::Classify(CStringW strSource, CString strName, CString strFolder, 
     CStringW destination = WideFromAnsi(strFolder + "\\" + strName);
     EnsureFolder(destination, TRUE);
 
-    CStringW entryName;
-    if (!run.Calls().FindEntry(strSource, &entryName) || run.Progress().IsCancelled())
+    FoundEntry entry;
+    if (!run.Calls().FindEntry(strSource, &entry) || run.Progress().IsCancelled())
         return 0;
 
     switch (nClassType) {
     case kClassTypeLink:
         // Points at the source as dropped, not at the entry's own spelling.
-        return CreateShortcut(destination + L"\\" + LinkTitleOf(entryName, ExactAnsiSize) + L".lnk", strSource);
+        return CreateShortcut(destination + L"\\" + LinkTitleOf(entry.strName, ExactAnsiSize) + L".lnk", strSource);
     case kClassTypeCopy:
-        return CopyNewFile(run, strSource, destination + L"\\" + entryName) ? 1 : 0;
+        return CopyNewFile(run, strSource, entry, destination + L"\\" + entry.strName) ? 1 : 0;
     case kClassTypeMove:
-        return MoveEntry(run, strSource, destination + L"\\" + entryName) ? 1 : 0;
+        return MoveEntry(run, strSource, entry, destination + L"\\" + entry.strName) ? 1 : 0;
     default:
         return 0;
     }

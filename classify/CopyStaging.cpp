@@ -80,11 +80,9 @@ void CopyStaging::Enter(const CStringW& destination)
     Leave();
     m_strDestination = destination;
     m_strFolder = StagingFolderOf(destination);
-    if (m_strFolder.IsEmpty())
-        return;
-    // Found rather than made: another Fenlow's, or a leftover.
-    MakeFolderAgain();
-    ClearLeftovers();
+    // Found rather than made, it is another Fenlow's or holds leftovers.
+    if (!m_strFolder.IsEmpty() && !MakeFolderAgain())
+        ClearLeftovers();
 }
 
 void CopyStaging::Leave()

@@ -16,13 +16,15 @@ bool FindFirst(const CStringW& path, WIN32_FIND_DATAW* data)
 
 }  // namespace
 
-bool FindEntryName(const CStringW& path, CStringW* name)
+bool FindEntry(const CStringW& path, FoundEntry* entry)
 {
     RedirectionOff redirection;
     WIN32_FIND_DATAW data;
     if (HasWildcard(path) || !FindFirst(path, &data))
         return false;
-    *name = data.cFileName;
+    entry->strName = data.cFileName;
+    entry->nSize = static_cast<ULONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+    entry->bFolder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     return true;
 }
 
@@ -61,9 +63,9 @@ CStringW FullPathOf(const CStringW& path)
     return full;
 }
 
-bool FileCalls::FindEntry(const CStringW& path, CStringW* name)
+bool FileCalls::FindEntry(const CStringW& path, FoundEntry* entry)
 {
-    return FindEntryName(path, name);
+    return ::FindEntry(path, entry);
 }
 
 bool FileCalls::Exists(const CStringW& path)

@@ -14,10 +14,18 @@
 
 class PlacementProgress;
 
-// The entry at exactly this path, by its own name as the file system
-// reports it (the long name, in the file system's letter case); false when
-// there is none. A path with a wildcard names no one entry.
-bool FindEntryName(const CStringW& path, CStringW* name);
+// An entry as a look-up finds it: its own name as the file system reports
+// it (the long name, in the file system's letter case), its size as its
+// folder lists it, and whether it is a folder.
+struct FoundEntry {
+    CStringW strName;
+    ULONGLONG nSize;
+    bool bFolder;
+};
+
+// The entry at exactly this path; false when there is none. A path with a
+// wildcard names no one entry.
+bool FindEntry(const CStringW& path, FoundEntry* entry);
 
 // An entry of exactly this name exists, a file as well as a folder.
 bool EntryExists(const CStringW& path);
@@ -44,8 +52,8 @@ protected:
 class FileCalls {
 public:
     virtual ~FileCalls() {}
-    // FindEntryName.
-    virtual bool FindEntry(const CStringW& path, CStringW* name);
+    // ::FindEntry.
+    virtual bool FindEntry(const CStringW& path, FoundEntry* entry);
     // EntryExists.
     virtual bool Exists(const CStringW& path);
     virtual bool MakeFolder(const CStringW& path);

@@ -18,17 +18,28 @@ bool CopyToStaging(PlacementRun& run, const CStringW& source, const CStringW& te
     return calls.CopyData(source, temporary, run.Progress());
 }
 
+// A copy can report success over a short file (Wine's does after a read
+// error): only a copy of the source's size is whole. The folder's listing
+// may give a file in use at an older size (NTFS): the source itself is
+// asked before a copy is taken for short.
+bool IsWhole(FileCalls& calls, const CStringW& source, ULONGLONG listedSize, const CStringW& copy)
+{
+    ULONGLONG copySize = 0;
+    ULONGLONG sourceSize = listedSize;
+    return calls.SizeOf(copy, &copySize) &&
+           (copySize == sourceSize || (calls.SizeOf(source, &sourceSize) && copySize == sourceSize));
+}
+
 }  // namespace
 
-bool CopyNewFile(PlacementRun& run, const CStringW& source, const CStringW& target)
+bool CopyNewFile(PlacementRun& run, const CStringW& source, const FoundEntry& entry, const CStringW& target)
 {
     FileCalls& calls = run.Calls();
-    // A longer target is no path the system takes in its plain form.
-    if (target.GetLength() >= MAX_PATH)
+    // A longer target is no path the system takes in its plain form, and
+    // the copy takes single files only.
+    if (target.GetLength() >= MAX_PATH || entry.bFolder)
         return false;
-    ULONGLONG size = 0;
-    if (!calls.SizeOf(source, &size))
-        return false;  // a folder: the copy takes single files only
+    ULONGLONG size = entry.nSize;
     bool large = size >= kLargeCopyFrom;
     if (large && calls.Exists(target))
         return false;
@@ -38,10 +49,7 @@ bool CopyNewFile(PlacementRun& run, const CStringW& source, const CStringW& targ
     if (large)
         run.Progress().BeginLargeCopy(temporary, size);
 
-    // A copy can report success over a short file (Wine's does after a read
-    // error): only a copy of the source's size is whole.
-    ULONGLONG copySize = 0;
-    bool whole = CopyToStaging(run, source, temporary) && calls.SizeOf(temporary, &copySize) && copySize == size;
+    bool whole = CopyToStaging(run, source, temporary) && IsWhole(calls, source, size, temporary);
     if (whole && large)
         whole = calls.Flush(temporary);
     // After Cancel a copy never takes its real name.
@@ -53,7 +61,7 @@ bool CopyNewFile(PlacementRun& run, const CStringW& source, const CStringW& targ
     return placed;
 }
 
-bool MoveEntry(PlacementRun& run, const CStringW& source, const CStringW& target)
+bool MoveEntry(PlacementRun& run, const CStringW& source, const FoundEntry& entry, const CStringW& target)
 {
     FileCalls& calls = run.Calls();
     if (calls.Move(source, target))
@@ -63,7 +71,7 @@ bool MoveEntry(PlacementRun& run, const CStringW& source, const CStringW& target
     // are.
     if (::GetLastError() != ERROR_NOT_SAME_DEVICE)
         return false;
-    if (!CopyNewFile(run, source, target))
+    if (!CopyNewFile(run, source, entry, target))
         return false;
     if (calls.Delete(source))
         return true;

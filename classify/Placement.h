@@ -36,10 +36,10 @@ private:
 // one several times that.
 const ULONGLONG kLargeCopyFrom = 64 * 1024 * 1024;
 
-// Copies a file, never over an existing one.
-bool CopyNewFile(PlacementRun& run, const CStringW& source, const CStringW& target);
+// Copies a file, found at source as entry, never over an existing one.
+bool CopyNewFile(PlacementRun& run, const CStringW& source, const FoundEntry& entry, const CStringW& target);
 
 // Moves a file or folder to a name that is free. Across volumes a file is
 // copied as above and its source then deleted; when the source cannot be
 // deleted, the copy goes again and nothing has changed.
-bool MoveEntry(PlacementRun& run, const CStringW& source, const CStringW& target);
+bool MoveEntry(PlacementRun& run, const CStringW& source, const FoundEntry& entry, const CStringW& target);

@@ -112,8 +112,10 @@ protected:
         CClassDlg::EnsureFolder(m_destination.c_str(), TRUE);
         PlacementProgress progress;
         PlacementRun run(calls, progress);
-        return GetParam().crossVolumeMove ? MoveEntry(run, source.c_str(), target.c_str())
-                                          : CopyNewFile(run, source.c_str(), target.c_str());
+        FoundEntry entry;
+        EXPECT_TRUE(FindEntry(source.c_str(), &entry));
+        return GetParam().crossVolumeMove ? MoveEntry(run, source.c_str(), entry, target.c_str())
+                                          : CopyNewFile(run, source.c_str(), entry, target.c_str());
     }
 
     std::wstring m_sourceFolder;
@@ -187,7 +189,9 @@ bool Copy(FileCalls& calls, const std::wstring& source, const std::wstring& targ
 {
     PlacementProgress progress;
     PlacementRun run(calls, progress);
-    return CopyNewFile(run, source.c_str(), target.c_str());
+    FoundEntry entry;
+    EXPECT_TRUE(FindEntry(source.c_str(), &entry));
+    return CopyNewFile(run, source.c_str(), entry, target.c_str());
 }
 
 // CopyFile gives the copy the source's read-only attribute; a leftover of

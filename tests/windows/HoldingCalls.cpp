@@ -1,11 +1,13 @@
 #include "tests/windows/HoldingCalls.h"
 
+#include "classify/PlacementProgress.h"
 #include "tests/windows/Support.h"
 
 HoldingCalls::HoldingCalls(Hold where, const std::wstring& source)
     : m_where(where),
       m_source(source),
       m_held(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      m_cancelSeen(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       m_release(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       m_workerThread(0)
 {
@@ -15,13 +17,14 @@ HoldingCalls::~HoldingCalls()
 {
     Release();
     ::CloseHandle(m_held);
+    ::CloseHandle(m_cancelSeen);
     ::CloseHandle(m_release);
 }
 
-bool HoldingCalls::FindEntry(const CStringW& path, CStringW* name)
+bool HoldingCalls::FindEntry(const CStringW& path, FoundEntry* entry)
 {
     HoldAt(Hold::Lookup, path);
-    return FileCalls::FindEntry(path, name);
+    return FileCalls::FindEntry(path, entry);
 }
 
 bool HoldingCalls::CopyData(const CStringW& source, const CStringW& copy, PlacementProgress& progress)
@@ -29,7 +32,7 @@ bool HoldingCalls::CopyData(const CStringW& source, const CStringW& copy, Placem
     if (m_where == Hold::HalfCopied && m_source == source.GetString()) {
         std::string bytes = ReadFileBytes(std::wstring(source.GetString()));
         WriteFileBytes(std::wstring(copy.GetString()), bytes.substr(0, bytes.size() / 2));
-        HoldAt(Hold::HalfCopied, source);
+        HoldAt(Hold::HalfCopied, source, &progress);
         ::DeleteFileW(copy);
     }
     return FileCalls::CopyData(source, copy, progress);
@@ -52,6 +55,11 @@ bool HoldingCalls::WaitUntilHeld()
     return ::WaitForSingleObject(m_held, 20000) == WAIT_OBJECT_0;
 }
 
+bool HoldingCalls::WaitUntilCancelled()
+{
+    return ::WaitForSingleObject(m_cancelSeen, 20000) == WAIT_OBJECT_0;
+}
+
 void HoldingCalls::Release()
 {
     ::SetEvent(m_release);
@@ -67,11 +75,14 @@ bool HoldingCalls::WorkerEnded() const
     return ended;
 }
 
-void HoldingCalls::HoldAt(Hold where, const CStringW& path)
+void HoldingCalls::HoldAt(Hold where, const CStringW& path, const PlacementProgress* progress)
 {
     if (where != m_where || m_source != path.GetString())
         return;
     m_workerThread = ::GetCurrentThreadId();
     ::SetEvent(m_held);
-    ::WaitForSingleObject(m_release, 20000);
+    for (int waited = 0; waited < 20000 && ::WaitForSingleObject(m_release, 1) == WAIT_TIMEOUT; ++waited) {
+        if (progress != nullptr && progress->IsCancelled())
+            ::SetEvent(m_cancelSeen);
+    }
 }

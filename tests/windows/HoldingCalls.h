@@ -22,23 +22,26 @@ public:
     HoldingCalls(const HoldingCalls&) = delete;
     HoldingCalls& operator=(const HoldingCalls&) = delete;
 
-    bool FindEntry(const CStringW& path, CStringW* name) override;
+    bool FindEntry(const CStringW& path, FoundEntry* entry) override;
     bool CopyData(const CStringW& source, const CStringW& copy, PlacementProgress& progress) override;
     bool Move(const CStringW& from, const CStringW& to) override;
     bool Delete(const CStringW& path) override;
 
     // From the test's thread.
     bool WaitUntilHeld();
+    // Held in its copy, the worker has seen the drop cancelled.
+    bool WaitUntilCancelled();
     void Release();
     // The thread that was held has ended.
     bool WorkerEnded() const;
 
 private:
-    void HoldAt(Hold where, const CStringW& path);
+    void HoldAt(Hold where, const CStringW& path, const PlacementProgress* progress = nullptr);
 
     Hold m_where;
     std::wstring m_source;
     HANDLE m_held;
+    HANDLE m_cancelSeen;
     HANDLE m_release;
     std::atomic<DWORD> m_workerThread;
 };

@@ -84,7 +84,7 @@ TEST_P(LeaveDuringDropTest, CancelsWaitsForTheWorkerAndLeavesAsAlways)
         paths.push_back(Wide(m_sources) + L"\\file" + std::to_wstring(i) + L".txt");
         WriteFileBytes(paths.back(), "data");
     }
-    HoldingCalls calls(Hold::Lookup, paths[2]);
+    HoldingCalls calls(Hold::HalfCopied, paths[2]);
     g_ends.workRunning = [&calls] { return !calls.WorkerEnded(); };
     Main().ClassWindow(1).SetDropSeams(&calls, FrozenClock);
 
@@ -101,15 +101,14 @@ TEST_P(LeaveDuringDropTest, CancelsWaitsForTheWorkerAndLeavesAsAlways)
         drop();
     }
 
-    bool answeredWhileWaiting = false, savedBeforeTheEndReturned = false;
+    bool cancelled = false, answeredWhileWaiting = false, savedBeforeTheEndReturned = false;
     std::thread driver([&] {
         if (calls.WaitUntilHeld()) {
             Leave(main);
+            cancelled = calls.WaitUntilCancelled();
             if (m_sessionEnd != nullptr && SignOut()) {
                 m_sessionEnd->AllAgreed();  // the end has returned
                 savedBeforeTheEndReturned = PathExists(m_startDir / "tova.cls");
-            } else {
-                ::Sleep(100);
             }
             answeredWhileWaiting = Answers(main) && Answers(classWindow);
         }
@@ -128,9 +127,11 @@ TEST_P(LeaveDuringDropTest, CancelsWaitsForTheWorkerAndLeavesAsAlways)
     if (modal != "none") {
         EXPECT_TRUE(watcher.Fired()) << "the " << modal << " never came up";
     }
+    EXPECT_TRUE(cancelled);
     EXPECT_TRUE(answeredWhileWaiting);
     EXPECT_TRUE(allAgreed);
-    // The two files before the held one stay; it and the rest were not begun.
+    // The two files before the held one stay; its copy never took its name,
+    // and the rest were not begun.
     EXPECT_EQ((std::vector<std::wstring>{L"file1.txt", L"file2.txt"}), FolderEntries(Wide(m_classFolder) + L"\\docs"));
     for (const std::wstring& path : paths)
         EXPECT_TRUE(PathExists(path));

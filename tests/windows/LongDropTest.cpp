@@ -320,9 +320,11 @@ TEST_P(CancelWayTest, Cancels)
     DropHeld(Hold::Lookup, [&] {
         g_now = 2000;
         Tick(classWindow);
-        GetParam().give(ProgressWindowOf(classWindow));
-        // Whatever was posted is handled before the worker goes on.
-        Answers(classWindow);
+        HWND progress = ProgressWindowOf(classWindow);
+        GetParam().give(progress);
+        // Taken once the button is off; the worker goes on after that.
+        for (int waited = 0; waited < 5000 && ::IsWindowEnabled(::GetDlgItem(progress, IDCANCEL)); waited += 10)
+            ::Sleep(10);
     });
     EXPECT_EQ((std::vector<std::wstring>{L"file1.txt", L"file2.txt"}), FolderEntries(Destination()));
 }

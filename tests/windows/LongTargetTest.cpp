@@ -39,9 +39,9 @@ bool NamesFit(const CStringW& path)
 
 class LimitCheckingCalls : public FileCalls {
 public:
-    bool FindEntry(const CStringW& path, CStringW* name) override
+    bool FindEntry(const CStringW& path, FoundEntry* entry) override
     {
-        return Check(path) && FileCalls::FindEntry(path, name);
+        return Check(path) && FileCalls::FindEntry(path, entry);
     }
     bool Exists(const CStringW& path) override { return Check(path) && FileCalls::Exists(path); }
     bool MakeFolder(const CStringW& path) override

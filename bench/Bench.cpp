@@ -541,8 +541,8 @@ bool RunInProcess(const std::string& root)
         RunPlacement(root, "Move, 300 x 1 KB into 0", kMoveKind, 300, 1024, 0);
         RunPlacement(root, "Move, 300 x 1 KB into 1,000", kMoveKind, 300, 1024, 1000);
         for (int filled : {0, 100, 1000}) {
-            std::string what = "Copy, 30 x 20 MB into " + std::string(filled == 1000 ? "1,000" : std::to_string(filled));
-            RunPlacement(root, what.c_str(), kCopyKind, 30, 20u << 20, filled);
+            std::string what = "Copy, 60 x 20 MB into " + std::string(filled == 1000 ? "1,000" : std::to_string(filled));
+            RunPlacement(root, what.c_str(), kCopyKind, 60, 20u << 20, filled);
         }
     }
     RunDrop(root, 1000, 5);

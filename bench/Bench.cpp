@@ -29,26 +29,6 @@ using bench::SetClassType;
 using bench::Stats;
 using bench::StatsOf;
 
-void RemoveTree(const std::string& path)
-{
-    WIN32_FIND_DATAA data;
-    HANDLE find = ::FindFirstFileA((path + "\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = data.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            std::string child = path + "\\" + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(child);
-            else
-                ::DeleteFileA(child.c_str());
-        } while (::FindNextFileA(find, &data));
-        ::FindClose(find);
-    }
-    ::RemoveDirectoryA(path.c_str());
-}
-
 std::wstring Wide(const std::string& ansi)
 {
     return WideFromAnsi(ansi.c_str()).GetString();
@@ -59,29 +39,10 @@ void WriteFile(const std::string& path, size_t size)
     bench::WriteFileOfSize(Wide(path), size);
 }
 
-// The least the classifier must do beyond the operation: the settings read,
-// the destination folder's existence, the source's found entry.
-struct Mandated {
-    static void Read()
-    {
-        HKEY key;
-        if (::RegCreateKeyExA(HKEY_CURRENT_USER, bench::kSettingsPath, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
-                              nullptr) == 0) {
-            DWORD value = 0, size = sizeof value, type = 0;
-            ::RegQueryValueExA(key, "ClassType", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-            ::RegCloseKey(key);
-        }
-    }
-    static void Lookups(const std::wstring& folder, const std::wstring& source)
-    {
-        Read();
-        ::GetFileAttributesW(folder.c_str());
-        WIN32_FIND_DATAW data;
-        HANDLE find = ::FindFirstFileW(source.c_str(), &data);
-        if (find != INVALID_HANDLE_VALUE)
-            ::FindClose(find);
-    }
-};
+void RemoveTree(const std::string& path)
+{
+    bench::RemoveTree(Wide(path));
+}
 
 std::string NameOf(const std::string& path)
 {
@@ -93,17 +54,6 @@ std::string TitleOf(const std::string& path)
     std::string name = NameOf(path);
     size_t dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
-bool BareShortcut(const std::wstring& linkPath, const std::wstring& target)
-{
-    ComRef<IShellLinkW> link;
-    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.Out())))
-        return false;
-    link->SetPath(target.c_str());
-    ComRef<IPersistFile> file;
-    return SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.Out())) &&
-           SUCCEEDED(file->Save(linkPath.c_str(), TRUE));
 }
 
 struct Row {
@@ -172,7 +122,7 @@ void RunPlacement(const std::string& root, const char* what, Kind kind, int coun
                 placed = CClassDlg::Classify(source.c_str(), "docs", classes.c_str(), run) != 0;
             } else {
                 if (column != kBare)
-                    Mandated::Lookups(destination, source);
+                    bench::MandatedLookups(destination, source);
                 if (kind == kCopyKind) {
                     placed = ::CopyFileW(source.c_str(), target.c_str(), TRUE) != FALSE;
                     // The least any copy through a temporary name costs: one
@@ -182,7 +132,7 @@ void RunPlacement(const std::string& root, const char* what, Kind kind, int coun
                 } else if (kind == kMoveKind) {
                     placed = ::MoveFileW(source.c_str(), target.c_str()) != FALSE;
                 } else {
-                    placed = BareShortcut(target, source);
+                    placed = bench::BareShortcut(target, source);
                 }
             }
             samples[column].push_back(Now() - start);
@@ -203,27 +153,12 @@ void RunPlacement(const std::string& root, const char* what, Kind kind, int coun
     g_rows.push_back(row);
 }
 
-// A drop list as the shell hands it over, in UTF-16.
 HDROP MakeDrop(const std::vector<std::string>& paths)
 {
     std::vector<std::wstring> wide;
-    size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
-    for (const std::string& path : paths) {
+    for (const std::string& path : paths)
         wide.push_back(Wide(path));
-        size += (wide.back().size() + 1) * sizeof(wchar_t);
-    }
-    HGLOBAL memory = ::GlobalAlloc(GHND, size);
-    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    auto* text = reinterpret_cast<wchar_t*>(drop + 1);
-    for (const std::wstring& path : wide) {
-        std::memcpy(text, path.c_str(), (path.size() + 1) * sizeof(wchar_t));
-        text += path.size() + 1;
-    }
-    *text = L'\0';
-    ::GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
+    return bench::MakeDrop(wide);
 }
 
 struct Memory {
@@ -452,7 +387,7 @@ void RunParts(const std::string& root, int count)
         ::GetFileAttributesW(wideFolder.c_str());
         attributes.push_back(Now() - start);
         start = Now();
-        Mandated::Read();
+        bench::ReadClassType();
         registry.push_back(Now() - start);
         start = Now();
         HKEY keys[4] = {HKEY_CURRENT_USER};

@@ -20,83 +20,13 @@
 
 namespace {
 
+using bench::BareShortcut;
+using bench::MakeDrop;
+using bench::MandatedLookups;
 using bench::Now;
+using bench::RemoveTree;
 using bench::SetClassType;
 using bench::WriteFileOfSize;
-
-void RemoveTree(const std::wstring& path)
-{
-    WIN32_FIND_DATAW data;
-    HANDLE find = ::FindFirstFileW((path + L"\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::wstring name = data.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            std::wstring child = path + L"\\" + name;
-            ::SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(child);
-            else
-                ::DeleteFileW(child.c_str());
-        } while (::FindNextFileW(find, &data));
-        ::FindClose(find);
-    }
-    ::RemoveDirectoryW(path.c_str());
-}
-
-// What every file costs beyond the operation: the settings read, the
-// destination folder's check, the source's look-up.
-void MandatedLookups(const std::wstring& destination, const std::wstring& source)
-{
-    HKEY key;
-    if (::RegCreateKeyExA(HKEY_CURRENT_USER, bench::kSettingsPath, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
-                          nullptr) == 0) {
-        DWORD value = 0, size = sizeof value, type = 0;
-        ::RegQueryValueExA(key, "ClassType", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-        ::RegCloseKey(key);
-    }
-    ::GetFileAttributesW(destination.c_str());
-    WIN32_FIND_DATAW data;
-    HANDLE find = ::FindFirstFileW(source.c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE)
-        ::FindClose(find);
-}
-
-bool BareShortcut(const std::wstring& linkPath, const std::wstring& target)
-{
-    IShellLinkW* link = nullptr;
-    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                  reinterpret_cast<void**>(&link))))
-        return false;
-    link->SetPath(target.c_str());
-    IPersistFile* file = nullptr;
-    bool saved = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
-                 SUCCEEDED(file->Save(linkPath.c_str(), TRUE));
-    if (file != nullptr)
-        file->Release();
-    link->Release();
-    return saved;
-}
-
-HDROP MakeDrop(const std::vector<std::wstring>& paths)
-{
-    size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
-    for (const std::wstring& path : paths)
-        size += (path.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = ::GlobalAlloc(GHND, size);
-    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    auto* text = reinterpret_cast<wchar_t*>(drop + 1);
-    for (const std::wstring& path : paths) {
-        std::memcpy(text, path.c_str(), (path.size() + 1) * sizeof(wchar_t));
-        text += path.size() + 1;
-    }
-    *text = L'\0';
-    ::GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
 
 enum Kind { kLink = 0, kCopy = 1, kMove = 2 };
 enum Column { kDrop, kDirect, kFloor, kColumns };

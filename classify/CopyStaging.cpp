@@ -58,7 +58,6 @@ CopyStaging::~CopyStaging()
 
 bool CopyStaging::TemporaryPathFor(const CStringW& destination, CStringW* temporary)
 {
-    m_owner.nThreadId = ::GetCurrentThreadId();
     if (m_strFolder.IsEmpty() || destination != m_strDestination)
         Enter(destination);
     if (m_strFolder.IsEmpty())

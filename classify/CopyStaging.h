@@ -32,7 +32,7 @@ private:
     void ClearLeftovers();
 
     FileCalls& m_calls;
-    CopyOwner m_owner;
+    const CopyOwner m_owner;
     CStringW m_strDestination;
     CStringW m_strFolder;  // empty until a copy goes into a destination
 };

@@ -10,7 +10,8 @@
 
 // One run of placements (a drop, or one Classify called alone): the calls
 // they are made of, how far they have come, and the staging folders of
-// their copies, removed when the run ends.
+// their copies, removed when the run ends. Made and used on one thread,
+// whose copies it names.
 class PlacementRun {
 public:
     PlacementRun(FileCalls& calls, PlacementProgress& progress) : m_calls(calls), m_progress(progress), m_staging(calls)

@@ -25,29 +25,31 @@ void LetTaskbarButtonMessageThrough(HWND hWnd)
         LetMessageThroughPrivilegeIsolation(hWnd, TaskbarButtonCreatedMessage());
 }
 
-bool CTaskbarProgress::Begin(HWND hWnd)
+CTaskbarProgress::CTaskbarProgress() : m_hWnd(nullptr) {}
+
+CTaskbarProgress::~CTaskbarProgress()
 {
     End();
-    m_hWnd = hWnd;
-    if (FAILED(::CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3,
-                                  reinterpret_cast<void**>(&m_pTaskbar))))
-        m_pTaskbar = nullptr;
-    else if (FAILED(m_pTaskbar->HrInit()))
-        End();
-    return m_pTaskbar != nullptr;
+}
+
+void CTaskbarProgress::Begin(HWND hWnd)
+{
+    if (SUCCEEDED(::CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3,
+                                     m_taskbar.Out())) &&
+        SUCCEEDED(m_taskbar->HrInit()))
+        m_hWnd = hWnd;
 }
 
 void CTaskbarProgress::Set(ULONGLONG done, ULONGLONG total)
 {
-    if (m_pTaskbar != nullptr)
-        m_pTaskbar->SetProgressValue(m_hWnd, done, total);
+    if (m_hWnd != nullptr)
+        m_taskbar->SetProgressValue(m_hWnd, done, total);
 }
 
 void CTaskbarProgress::End()
 {
-    if (m_pTaskbar == nullptr)
+    if (m_hWnd == nullptr)
         return;
-    m_pTaskbar->SetProgressState(m_hWnd, TBPF_NOPROGRESS);
-    m_pTaskbar->Release();
-    m_pTaskbar = nullptr;
+    m_taskbar->SetProgressState(m_hWnd, TBPF_NOPROGRESS);
+    m_hWnd = nullptr;
 }

@@ -2,6 +2,7 @@
 // Progress on a window's taskbar button, as Windows 7 and later show it
 // (ITaskbarList3); nothing where the system has no such taskbar.
 
+#include "Holders.h"
 #include "Win32.h"
 
 struct ITaskbarList3;
@@ -14,19 +15,19 @@ void LetTaskbarButtonMessageThrough(HWND hWnd);
 
 class CTaskbarProgress {
 public:
-    CTaskbarProgress() : m_pTaskbar(nullptr), m_hWnd(nullptr) {}
-    // The button shows no progress any more.
-    ~CTaskbarProgress() { End(); }
+    CTaskbarProgress();
+    ~CTaskbarProgress();
     CTaskbarProgress(const CTaskbarProgress&) = delete;
     CTaskbarProgress& operator=(const CTaskbarProgress&) = delete;
 
     // Progress from now on on hWnd's button, on the thread that shows the
-    // window; false where the system has no such taskbar.
-    bool Begin(HWND hWnd);
+    // window; once. Nothing where the system has no such taskbar.
+    void Begin(HWND hWnd);
     void Set(ULONGLONG done, ULONGLONG total);
+    // The button shows no progress any more.
     void End();
 
 private:
-    ITaskbarList3* m_pTaskbar;
-    HWND m_hWnd;
+    ComRef<ITaskbarList3> m_taskbar;
+    HWND m_hWnd;  // null while the button shows no progress of ours
 };

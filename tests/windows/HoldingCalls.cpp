@@ -86,3 +86,9 @@ void HoldingCalls::HoldAt(Hold where, const CStringW& path, const PlacementProgr
             ::SetEvent(m_cancelSeen);
     }
 }
+
+bool Answers(HWND window)
+{
+    DWORD_PTR result = 0;
+    return window != nullptr && ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
+}

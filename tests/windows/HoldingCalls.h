@@ -45,3 +45,7 @@ private:
     HANDLE m_release;
     std::atomic<DWORD> m_workerThread;
 };
+
+// What another program's probe asks of a window while the worker is held:
+// true when it answered.
+bool Answers(HWND window);

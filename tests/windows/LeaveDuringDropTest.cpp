@@ -23,17 +23,8 @@ DWORD WINAPI FrozenClock()
     return 0;
 }
 
-bool Answers(HWND window)
-{
-    DWORD_PTR result = 0;
-    return ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
-}
-
-struct LeaveCase {
-    const char* modal;  // what is open when the drop comes: "none", "refusal box", "option dialog"
-    const char* route;  // "WM_CLOSE", "close box", "Restart Manager", "sign-out"
-};
-
+// A case's modal is what is open when the drop comes; its route is
+// "WM_CLOSE", "close box", "Restart Manager" or "sign-out".
 class LeaveDuringDropTest : public SortingTest, public testing::WithParamInterface<LeaveCase> {
 protected:
     void SetUp() override
@@ -159,12 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{"refusal box", "WM_CLOSE"}, LeaveCase{"refusal box", "Restart Manager"},
                     LeaveCase{"refusal box", "sign-out"}, LeaveCase{"option dialog", "WM_CLOSE"},
                     LeaveCase{"option dialog", "Restart Manager"}, LeaveCase{"option dialog", "sign-out"}),
-    [](const testing::TestParamInfo<LeaveCase>& info) {
-        std::string name = std::string(info.param.modal) + "_" + info.param.route;
-        for (char& ch : name)
-            if (ch == ' ' || ch == '-')
-                ch = '_';
-        return name;
-    });
+    LeaveCaseName);
 
 }  // namespace

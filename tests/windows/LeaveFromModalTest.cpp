@@ -7,13 +7,9 @@
 
 namespace {
 
-struct LeaveCase {
-    const char* modal;  // what class window 3 shows when the user leaves
-    const char* route;
-};
-
 // The program as started, with a main window object whose end the test
-// can see; the process's message loop is run for real.
+// can see; the process's message loop is run for real. A case's modal is
+// what class window 3 shows when the user leaves.
 class LeaveFromModalTest : public ProgramTest, public testing::WithParamInterface<LeaveCase> {
 protected:
     void SetUp() override
@@ -100,12 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{"option dialog", "WM_CLOSE"}, LeaveCase{"version box", "WM_CLOSE"},
                     LeaveCase{"folder browser", "Restart Manager"}, LeaveCase{"refusal box", "Restart Manager"},
                     LeaveCase{"option dialog", "Restart Manager"}, LeaveCase{"version box", "Restart Manager"}),
-    [](const testing::TestParamInfo<LeaveCase>& info) {
-        std::string name = std::string(info.param.modal) + "_" + info.param.route;
-        for (char& ch : name)
-            if (ch == ' ' || ch == '+')
-                ch = '_';
-        return name;
-    });
+    LeaveCaseName);
 
 }  // namespace

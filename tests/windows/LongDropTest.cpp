@@ -44,13 +44,6 @@ HWND ProgressWindowOf(HWND classWindow)
     return search.found;
 }
 
-// What another program's probe asks: true when the window answered.
-bool Answers(HWND window)
-{
-    DWORD_PTR result = 0;
-    return window != nullptr && ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
-}
-
 std::wstring TextOf(HWND window)
 {
     wchar_t text[512] = L"";

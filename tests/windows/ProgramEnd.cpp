@@ -58,3 +58,12 @@ UINT_PTR GiveUpAfter(UINT milliseconds)
 {
     return ::SetTimer(nullptr, 0, milliseconds, GiveUp);
 }
+
+std::string LeaveCaseName(const testing::TestParamInfo<LeaveCase>& info)
+{
+    std::string name = std::string(info.param.modal) + "_" + info.param.route;
+    for (char& ch : name)
+        if (ch == ' ' || ch == '-' || ch == '+')
+            ch = '_';
+    return name;
+}

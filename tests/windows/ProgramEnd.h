@@ -6,7 +6,10 @@
 
 #include "app/MainDlg.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <string>
 
 struct ProgramEnds {
     int nMainDeleted = 0;
@@ -33,3 +36,12 @@ void WatchClassHandlers(HWND classWindow);
 
 // The loop gives up with exit code 99 after this long.
 UINT_PTR GiveUpAfter(UINT milliseconds);
+
+// A way of leaving taken while a window is open.
+struct LeaveCase {
+    const char* modal;  // what is open: "none", "refusal box", "option dialog"...
+    const char* route;  // "WM_CLOSE", "close box", "Restart Manager"...
+};
+
+// "<modal>_<route>", with "_" for each character a test's name cannot hold.
+std::string LeaveCaseName(const testing::TestParamInfo<LeaveCase>& info);
